@@ -35,6 +35,9 @@ protected:
     // True while the board's stored settings are being applied.
     virtual bool Loading() const { return false; }
     bool Designing() const { return Designing_; }
+    // Ends and joins the worker now; a derived class calls it first thing in its
+    // destructor, before anything the worker's calls reach goes.
+    void EndEngine() { Engine_.reset(); }
 
 private:
     void ThinkingDone();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/types/ChessTypes.h"
+#include "platform/core/Color.h"
 #include "platform/core/ThreadPriority.h"
 
 class TChessGame;
@@ -32,12 +33,6 @@ using CoordSet = std::uint8_t;
 inline constexpr CoordSet CoordBit(DisplayCoord c) {
     return CoordSet(1u << c);
 }
-
-// Colours are 0x00BBGGRR.
-using TColor = std::uint32_t;
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clSilver = 0xC0C0C0;
 
 // One recorded position: the position before a half-move and that half-move.
 struct MoveInfo {

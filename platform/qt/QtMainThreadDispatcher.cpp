@@ -20,7 +20,9 @@ void TQtMainThreadDispatcher::Post(std::function<void()> call) {
 void TQtMainThreadDispatcher::ProcessMessages() {
     assert(IsMainThread());
     const std::size_t servedBefore = queue_.Served();
-    QCoreApplication::processEvents();
+    // Input waits for the event loop: a click served here would start a
+    // move or a drag in the middle of the operation that is pumping.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     queue_.RunPending();
     if (queue_.Served() != servedBefore) return;
     if (queue_.WaitForCall(std::chrono::milliseconds(1))) queue_.RunPending();

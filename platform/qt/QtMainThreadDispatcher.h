@@ -13,7 +13,8 @@ public:
     TQtMainThreadDispatcher();
 
     void Post(std::function<void()> call) override;
-    // Processes pending Qt events and runs the pending calls; when no call was
+    // Processes pending Qt events except user input, which waits for the
+    // event loop, and runs the pending calls; when no call was
     // pending, waits up to 1 ms for one and runs it.
     void ProcessMessages() override;
 
