@@ -13,10 +13,21 @@ constexpr std::array<std::string_view, 11> EventNames = {
     "OnLegalMove", "OnCapture",          "OnPromotion",         "OnCastle", "OnCheck", "OnMate",
     "OnStaleMate", "OnNoMatingMaterial", "OnThreefoldPosition", "OnDraw",   "OnPaint"};
 
+// Raised by the view when a drag is refused, never by a move.
+constexpr std::string_view IllegalMoveName = "OnIllegalMove";
+
+bool IsEventName(std::string_view name) {
+    for (std::string_view event : EventNames)
+        if (event == name) return true;
+    return name == IllegalMoveName;
+}
+
 }  // namespace
 
-TBoardDriver::TBoardDriver(std::ostream& out) : Out_(out) {
+TBoardDriver::TBoardDriver(std::ostream& out, TChessGame& game, bool allPaints)
+    : Out_(out), Game_(game), AllPaints_(allPaints) {
     Enabled_.insert(EventNames.begin(), EventNames.end());
+    Enabled_.insert(std::string(IllegalMoveName));
     AssignHandlers();
 }
 
@@ -48,7 +59,7 @@ bool TBoardDriver::RunCommand(std::string_view command, std::string_view rest, c
         return true;
     }
     if (RunSetting(command, rest, args) || RunMove(command, args) || RunQuery(command, args) ||
-        RunRecord(command, args))
+        RunRecord(command, args) || RunExtra(command, args))
         return true;
     return Error("unknown command");
 }
@@ -168,13 +179,12 @@ void TBoardDriver::SetHandlers(std::string_view list) {
     std::set<std::string> enabled;
     if (list == "all") {
         enabled.insert(EventNames.begin(), EventNames.end());
+        enabled.insert(std::string(IllegalMoveName));
     } else if (list != "none") {
         while (true) {
             std::size_t comma = list.find(',');
             std::string_view name = list.substr(0, comma);
-            bool known = false;
-            for (std::string_view event : EventNames) known = known || event == name;
-            if (!known) {
+            if (!IsEventName(name)) {
                 Error("unknown event");
                 return;
             }
@@ -193,7 +203,7 @@ void TBoardDriver::AssignHandlers() {
     Game_.OnPaint = nullptr;
     if (Assigned("OnPaint"))
         Game_.OnPaint = [this](TChessGame&) {
-            if (MoveRunning_ && !InRepaint_) Out_ << "ev OnPaint\n";
+            if (AllPaints_ || (MoveRunning_ && !InRepaint_)) Out_ << "ev OnPaint\n";
         };
 }
 
@@ -208,6 +218,11 @@ void TBoardDriver::AssignMoveEvents() {
     Game_.OnCastle = moveEvent("OnCastle");
     Game_.OnCheck = moveEvent("OnCheck");
     Game_.OnStaleMate = moveEvent("OnStaleMate");
+    Game_.OnIllegalMove = nullptr;
+    if (Assigned(IllegalMoveName))
+        Game_.OnIllegalMove = [this](TChessGame&, Square square) {
+            Out_ << "ev " << IllegalMoveName << ' ' << SquareName(square) << '\n';
+        };
     Game_.OnCapture = nullptr;
     if (Assigned("OnCapture"))
         Game_.OnCapture = [this](TChessGame&, Square oldSq, Square newSq, char captured) {

@@ -9,7 +9,8 @@
 // answer true|false; back, forward, goto N w|b answer "-> true|false";
 // list answers "| LINE"... "end"; state answers one line. echo TEXT prints
 // TEXT (scenario runners use it to interleave commands with answers); quit.
-// Anything else answers "error: REASON".
+// "handlers" also takes OnIllegalMove ("ev OnIllegalMove SQ"). Anything else
+// answers "error: REASON".
 #pragma once
 
 #include <iosfwd>
@@ -22,15 +23,26 @@
 
 class TBoardDriver {
 public:
-    explicit TBoardDriver(std::ostream& out);
+    // Drives the given board. With allPaints, OnPaint is shown at every full
+    // repaint too, not only at the end of a move.
+    TBoardDriver(std::ostream& out, TChessGame& game, bool allPaints = false);
+    virtual ~TBoardDriver() = default;
 
     // Reads commands until "quit" or the end of the input.
     void Run(std::istream& in);
     // Runs one input line; answers false once the driver should stop.
     bool RunLine(std::string_view line);
 
-private:
+protected:
     using TArgs = std::vector<std::string_view>;
+
+    // Commands a derived driver adds; answers false for a command it does not know.
+    virtual bool RunExtra(std::string_view /*command*/, const TArgs& /*args*/) { return false; }
+    // Prints the reason; answers true, the command having been handled.
+    bool Error(std::string_view reason);
+    std::ostream& Out() { return Out_; }
+
+private:
 
     bool RunCommand(std::string_view command, std::string_view rest, const TArgs& args);
     bool RunSetting(std::string_view command, std::string_view rest, const TArgs& args);
@@ -52,11 +64,10 @@ private:
     void PrintResult(bool value);
     void PrintList();
     void PrintState();
-    // Prints the reason; answers true, the command having been handled.
-    bool Error(std::string_view reason);
 
     std::ostream& Out_;
-    TChessGame Game_;
+    TChessGame& Game_;
+    bool AllPaints_;
     std::set<std::string> Enabled_;
     bool HasPromo_ = false;
     char Promo_ = 'q';

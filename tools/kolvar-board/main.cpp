@@ -6,7 +6,8 @@
 
 int main() {
     std::ios::sync_with_stdio(false);
-    TBoardDriver driver(std::cout);
+    TChessGame game;
+    TBoardDriver driver(std::cout, game);
     driver.Run(std::cin);
     return 0;
 }

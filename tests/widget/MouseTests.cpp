@@ -1,0 +1,189 @@
+// Real mouse events on the board: picking up, dragging, dropping, refusals,
+// the resize grip, and input that arrives while computer play is halted.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <vector>
+
+#include "WidgetTestSupport.h"
+#include "tests/play/PlayFixture.h"
+
+namespace {
+
+struct Recorder {
+    std::vector<Square> Illegal;
+    std::vector<std::pair<Square, Square>> Moves;
+    explicit Recorder(TChessBrd& board) {
+        board.OnIllegalMove = [this](TChessGame&, Square sq) { Illegal.push_back(sq); };
+        board.OnLegalMove = [this](TChessGame&, Square a, Square b) { Moves.push_back({a, b}); };
+    }
+};
+
+TEST(Mouse, LegalDropMakesTheMove) {
+    auto board = ShippedBoard();
+    Recorder events(*board);
+    Drag(*board, Centre(*board, E2), Centre(*board, E4));
+    EXPECT_EQ(events.Moves, (std::vector<std::pair<Square, Square>>{{E2, E4}}));
+    EXPECT_TRUE(events.Illegal.empty());
+    EXPECT_EQ(board->PieceAt(E4), 'P');
+    EXPECT_EQ(board->DragFromSq(), E2);
+    EXPECT_EQ(board->DragToSq(), E4);
+    EXPECT_FALSE(board->PieceImages().DragActive());
+}
+
+TEST(Mouse, DropBackOnTheOriginMakesNoMoveAndRaisesNothing) {
+    auto board = ShippedBoard();
+    Recorder events(*board);
+    const QImage before = board->Canvas().Image().copy();
+    const QPoint e2 = Centre(*board, E2);
+    Drag(*board, e2, e2 + QPoint(0, -20));  // out and back within E2
+    EXPECT_TRUE(events.Moves.empty());
+    EXPECT_TRUE(events.Illegal.empty());
+    EXPECT_EQ(board->PieceAt(E2), 'P');
+    EXPECT_EQ(board->Canvas().Image(), before);  // the pawn is drawn again on its square
+}
+
+TEST(Mouse, RefusedDropsPutThePieceBackAndReportTheOrigin) {
+    struct Case {
+        const char* Name;
+        Square From;
+        QPoint To;
+    };
+    const Case cases[] = {
+        {"illegal square", E2, QPoint(24 + 4 * 54 + 27, 24 + 3 * 54 + 27)},  // E5
+        {"the border", E2, QPoint(10, 300)},
+        {"outside the board", E2, QPoint(600, 300)},
+        {"a piece of the side not to move", E7, QPoint(24 + 4 * 54 + 27, 24 + 2 * 54 + 27)},  // E6
+    };
+    for (const Case& c : cases) {
+        auto board = ShippedBoard();
+        Recorder events(*board);
+        Drag(*board, Centre(*board, c.From), c.To);
+        EXPECT_TRUE(events.Moves.empty()) << c.Name;
+        EXPECT_EQ(events.Illegal, std::vector<Square>{c.From}) << c.Name;
+        EXPECT_EQ(board->Position(), std::string(StartPosition)) << c.Name;
+        EXPECT_FALSE(board->PieceImages().DragActive()) << c.Name;
+    }
+}
+
+TEST(Mouse, ReleaseBeforeFivePixelsIsNoDrag) {
+    auto board = ShippedBoard();
+    Recorder events(*board);
+    const QPoint e2 = Centre(*board, E2);
+    SendMouse(*board, QEvent::MouseButtonPress, e2.x(), e2.y(), true);
+    SendMouse(*board, QEvent::MouseMove, e2.x() + 4, e2.y() - 4, true);
+    EXPECT_FALSE(board->PieceImages().DragActive());
+    SendMouse(*board, QEvent::MouseButtonRelease, e2.x() + 4, e2.y() - 4, false);
+    EXPECT_EQ(events.Illegal, std::vector<Square>{E2});
+    EXPECT_TRUE(events.Moves.empty());
+
+    // A press on an empty square or on the border starts nothing.
+    SendMouse(*board, QEvent::MouseButtonPress, Centre(*board, E4).x(), Centre(*board, E4).y(), true);
+    SendMouse(*board, QEvent::MouseButtonRelease, Centre(*board, E4).x(), Centre(*board, E4).y(), false);
+    SendMouse(*board, QEvent::MouseButtonPress, 5, 5, true);
+    SendMouse(*board, QEvent::MouseButtonRelease, 5, 5, false);
+    EXPECT_EQ(events.Illegal, std::vector<Square>{E2});
+    EXPECT_EQ(board->DragFromSq(), E2);
+}
+
+TEST(Mouse, NoDropIsAcceptedWhileTheComputerThinks) {
+    auto board = ShippedBoard();
+    Recorder events(*board);
+    board->SetSearchDepth(8);
+    board->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(PumpUntil([&] { return board->Thinking(); }));
+    Drag(*board, Centre(*board, E2), Centre(*board, E4));
+    const QPoint d2 = Centre(*board, D2);
+    Drag(*board, d2, d2 + QPoint(10, 0));  // not even on its own square
+    board->SetComputerPlaysWhite(false);
+    EXPECT_EQ(events.Illegal, (std::vector<Square>{E2, D2}));
+    EXPECT_TRUE(events.Moves.empty());
+}
+
+TEST(Mouse, ResizeGripAndItsBounds) {
+    auto board = ShippedBoard();
+    SendMouse(*board, QEvent::MouseMove, 475, 475, false);
+    EXPECT_EQ(board->Cursor(), crDefault);  // not resizable: nothing changes
+    board->SetResizable(true);
+    SendMouse(*board, QEvent::MouseMove, 470, 470, false);  // both bounds inclusive
+    EXPECT_EQ(board->Cursor(), crSizeNWSE);
+    SendMouse(*board, QEvent::MouseMove, 300, 300, false);
+    EXPECT_EQ(board->Cursor(), crDefault);
+    SendMouse(*board, QEvent::MouseMove, 476, 476, true);
+    SendMouse(*board, QEvent::MouseMove, 600, 300, true);
+    EXPECT_EQ(board->Width(), 600);  // the larger of X and Y
+    EXPECT_EQ(board->Cursor(), crSizeNWSE);  // kept while resizing
+    SendMouse(*board, QEvent::MouseMove, 50, 20, true);
+    EXPECT_EQ(board->Width(), 100);  // ResizeMinSize
+    SendMouse(*board, QEvent::MouseMove, 1500, 20, true);
+    EXPECT_EQ(board->Width(), 1000);  // ResizeMaxSize
+    SendMouse(*board, QEvent::MouseButtonRelease, 1500, 20, false);
+    SendMouse(*board, QEvent::MouseMove, 40, 40, false);
+    EXPECT_EQ(board->Width(), 1000);
+    EXPECT_EQ(board->Cursor(), crDefault);
+    board->Paint();
+    EXPECT_EQ(board->Width(), 736);  // ((1000 + 480) / 2 - 48) / 8 = 86 squares
+}
+
+// A dispatcher that delivers mouse input from inside the message pump, as a
+// platform that serves input there would.
+class InputInsidePump : public TMainThreadDispatcher {
+public:
+    InputInsidePump(TMainThreadDispatcher& inner, std::function<void()> input)
+        : inner_(inner), input_(std::move(input)) {}
+    void Post(std::function<void()> call) override { inner_.Post(std::move(call)); }
+    void ProcessMessages() override {
+        if (input_) std::exchange(input_, nullptr)();
+        inner_.ProcessMessages();
+    }
+
+private:
+    TMainThreadDispatcher& inner_;
+    std::function<void()> input_;
+};
+
+TEST(Mouse, InputInsideAHaltStartsNoDragAndNoMoveInTheMiddle) {
+    auto board = ShippedBoard();
+    Recorder events(*board);
+    board->SetSearchDepth(8);
+    const QPoint e2 = Centre(*board, E2), e4 = Centre(*board, E4);
+
+    // Halting a searching computer pumps messages; a whole click-and-drag on
+    // D2 arrives there.
+    TMainThreadDispatcher& qt = MainThreadDispatcher();
+    std::vector<std::pair<Square, Square>> movesSeenInside;
+    InputInsidePump pump(qt, [&] {
+        const QPoint d2 = Centre(*board, D2);
+        SendMouse(*board, QEvent::MouseButtonPress, d2.x(), d2.y(), true);
+        SendMouse(*board, QEvent::MouseMove, d2.x(), d2.y() - 60, true);
+        SendMouse(*board, QEvent::MouseButtonRelease, d2.x(), d2.y() - 60, false);
+        movesSeenInside = events.Moves;
+    });
+    board->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(PumpUntil([&] { return board->Thinking(); }));
+    SetMainThreadDispatcher(&pump);
+    board->SetComputerPlaysWhite(false);  // halts: the input arrives inside
+    SetMainThreadDispatcher(&qt);
+    EXPECT_TRUE(movesSeenInside.empty());
+    EXPECT_TRUE(events.Moves.empty());
+    EXPECT_TRUE(events.Illegal.empty());
+    EXPECT_EQ(board->Position(), std::string(StartPosition));
+
+    // A drag whose release arrives inside a halt is finished after it.
+    SendMouse(*board, QEvent::MouseButtonPress, e2.x(), e2.y(), true);
+    SendMouse(*board, QEvent::MouseMove, e4.x(), e4.y(), true);
+    board->SetComputerPlaysWhite(true);
+    ASSERT_TRUE(PumpUntil([&] { return board->Thinking(); }));
+    InputInsidePump release(qt, [&] {
+        SendMouse(*board, QEvent::MouseButtonRelease, e4.x(), e4.y(), false);
+        movesSeenInside = events.Moves;
+    });
+    SetMainThreadDispatcher(&release);
+    board->SetComputerPlaysWhite(false);
+    SetMainThreadDispatcher(&qt);
+    EXPECT_TRUE(movesSeenInside.empty());
+    ASSERT_TRUE(PumpUntil([&] { return !events.Moves.empty(); }));
+    EXPECT_EQ(events.Moves, (std::vector<std::pair<Square, Square>>{{E2, E4}}));
+}
+
+}  // namespace

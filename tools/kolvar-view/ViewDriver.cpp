@@ -1,0 +1,227 @@
+#include "ViewDriver.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <cstdio>
+#include <ostream>
+
+#include "CommandText.h"
+#include "board/widget/ChessBrd.h"
+
+namespace {
+
+bool ParseColor(std::string_view text, TColor& color) {
+    if (text.size() != 6) return false;
+    unsigned value = 0;
+    for (char c : text) {
+        const int digit = (c >= '0' && c <= '9')   ? c - '0'
+                          : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                   : -1;
+        if (digit < 0) return false;
+        value = value * 16 + unsigned(digit);
+    }
+    color = ColorFromRgb(int(value >> 16), int((value >> 8) & 0xFF), int(value & 0xFF));
+    return true;
+}
+
+std::string ColorText(TColor color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF,
+                  (color >> 16) & 0xFF);
+    return text;
+}
+
+bool ParseCoords(std::string_view text, CoordSet& sides) {
+    sides = 0;
+    if (text == "-") return true;
+    for (char c : text) {
+        switch (c) {
+            case 'W':
+                sides |= CoordBit(West);
+                break;
+            case 'N':
+                sides |= CoordBit(North);
+                break;
+            case 'E':
+                sides |= CoordBit(East);
+                break;
+            case 'S':
+                sides |= CoordBit(South);
+                break;
+            default:
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+TViewDriver::TViewDriver(std::ostream& out, TChessBrd& board)
+    : TBoardDriver(out, board, true), Board_(board) {}
+
+bool TViewDriver::RunExtra(std::string_view command, const TArgs& args) {
+    return RunLayout(command, args) || RunLook(command, args) || RunRead(command, args);
+}
+
+bool TViewDriver::CheckCount(const TArgs& args, std::size_t count) {
+    if (args.size() < count) return !Error("missing argument");
+    if (args.size() > count) return !Error("too many arguments");
+    return true;
+}
+
+// Size, flags and numbers: one or two whole numbers each.
+bool TViewDriver::RunLayout(std::string_view command, const TArgs& args) {
+    static const std::string_view oneNumber[] = {"squaresize", "bordersize", "lines",
+                                                 "whiteontop", "animate",    "delay",
+                                                 "resizable"};
+    if (command == "size") {
+        int w = 0, h = 0;
+        if (!CheckCount(args, 2)) return true;
+        if (!ParseInt(args[0], w) || !ParseInt(args[1], h)) return Error("bad number");
+        Board_.SetWidth(w);
+        Board_.SetHeight(h);
+        return true;
+    }
+    bool known = false;
+    for (std::string_view name : oneNumber) known = known || name == command;
+    if (!known) return false;
+    int n = 0;
+    if (!CheckCount(args, 1)) return true;
+    if (!ParseInt(args[0], n)) return Error("bad number");
+    if (command == "squaresize") Board_.SetSizeOfSquare(n);
+    if (command == "bordersize") Board_.SetSizeOfBorder(n);
+    if (command == "lines") Board_.SetBoardLines(n != 0);
+    if (command == "whiteontop") Board_.SetWhiteOnTop(n != 0);
+    if (command == "animate") Board_.SetAnimateMoves(n != 0);
+    if (command == "delay") Board_.SetAnimationDelay(n);
+    if (command == "resizable") Board_.SetResizable(n != 0);
+    return true;
+}
+
+// Colours, pen, font, coordinates, pictures and a full repaint.
+bool TViewDriver::RunLook(std::string_view command, const TArgs& args) {
+    if (command == "paint") {
+        if (CheckCount(args, 0)) Board_.Paint();
+        return true;
+    }
+    if (command == "bitmap") return RunBitmap(args);
+    if (command == "coords") {
+        CoordSet sides = 0;
+        if (!CheckCount(args, 1)) return true;
+        if (!ParseCoords(args[0], sides)) return Error("expected letters of WNES or -");
+        Board_.SetDisplayCoords(sides);
+        return true;
+    }
+    if (command == "colors") {
+        TColor border = 0, dark = 0, light = 0;
+        if (!CheckCount(args, 3)) return true;
+        if (!ParseColor(args[0], border) || !ParseColor(args[1], dark) ||
+            !ParseColor(args[2], light))
+            return Error("bad colour");
+        Board_.SetBorderColor(border);
+        Board_.SetSquareColorDark(dark);
+        Board_.SetSquareColorLight(light);
+        return true;
+    }
+    if (command == "pen") {
+        TPen pen = Board_.LineStyle();
+        if (!CheckCount(args, 2)) return true;
+        if (!ParseColor(args[0], pen.Color) || !ParseInt(args[1], pen.Width))
+            return Error("expected RRGGBB WIDTH");
+        Board_.SetLineStyle(pen);
+        return true;
+    }
+    if (command == "font") {
+        TFont font = Board_.CoordFont();
+        int points = 0;
+        if (!CheckCount(args, 3)) return true;
+        if (!ParseInt(args[1], points) || !ParseColor(args[2], font.Color))
+            return Error("expected FAMILY POINTS RRGGBB");
+        font.Name = QString::fromUtf8(args[0].data(), int(args[0].size()));
+        font.SetSize(points);
+        Board_.SetCoordFont(font);
+        return true;
+    }
+    return false;
+}
+
+bool TViewDriver::RunBitmap(const TArgs& args) {
+    if (!CheckCount(args, 2)) return true;
+    const std::string_view which = args[0];
+    if (which != "border" && which != "dark" && which != "light" && which != "pieces")
+        return Error("expected border, dark, light or pieces");
+    QImage picture;
+    if (args[1] != "-") {
+        picture = QImage(QString::fromUtf8(args[1].data(), int(args[1].size())));
+        if (picture.isNull()) return Error("cannot read picture");
+    }
+    if (which == "border") Board_.SetBorderBitmap(picture);
+    if (which == "dark") Board_.SetSquareDark(picture);
+    if (which == "light") Board_.SetSquareLight(picture);
+    if (which == "pieces") Board_.SetCustomPieceSet(args[1] == "-" ? nullptr : &picture);
+    return true;
+}
+
+// Reading the canvas and the geometry, and the mouse.
+bool TViewDriver::RunRead(std::string_view command, const TArgs& args) {
+    if (command == "mouse") return RunMouse(args);
+    if (command == "geometry") {
+        if (!CheckCount(args, 0)) return true;
+        Out() << "width " << Board_.Width() << " height " << Board_.Height() << " square "
+              << Board_.SizeOfSquare() << " border " << Board_.SizeOfBorder() << " left "
+              << Board_.BoardLeft() << " top " << Board_.BoardTop() << " piece "
+              << Board_.PieceSize() << '\n';
+        return true;
+    }
+    if (command == "snapshot") {
+        if (!CheckCount(args, 1)) return true;
+        const QString file = QString::fromUtf8(args[0].data(), int(args[0].size()));
+        if (!Board_.Canvas().Image().save(file, "PNG")) return Error("cannot write picture");
+        return true;
+    }
+    if (command == "topleft") {
+        Square sq = None;
+        if (!CheckCount(args, 1)) return true;
+        if (!ParseSquare(args[0], sq, false)) return Error("bad square");
+        int x = 0, y = 0;
+        Board_.SquareTopLeft(sq, x, y);
+        Out() << x << ' ' << y << '\n';
+        return true;
+    }
+    if (command != "pixel" && command != "at") return false;
+    int x = 0, y = 0;
+    if (!CheckCount(args, 2)) return true;
+    if (!ParseInt(args[0], x) || !ParseInt(args[1], y)) return Error("bad number");
+    if (command == "pixel")
+        Out() << ColorText(Board_.Canvas().Pixel(x, y)) << '\n';
+    else
+        Out() << SquareName(Board_.SquareAtPoint(x, y)) << '\n';
+    return true;
+}
+
+bool TViewDriver::RunMouse(const TArgs& args) {
+    if (!CheckCount(args, 3)) return true;
+    const std::string_view kind = args[0];
+    int x = 0, y = 0;
+    if (!ParseInt(args[1], x) || !ParseInt(args[2], y)) return Error("bad number");
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    if (kind == "press") {
+        type = QEvent::MouseButtonPress;
+        button = Qt::LeftButton;
+        LeftDown_ = true;
+    } else if (kind == "release") {
+        type = QEvent::MouseButtonRelease;
+        button = Qt::LeftButton;
+        LeftDown_ = false;
+    } else if (kind != "move") {
+        return Error("expected press, move or release");
+    }
+    const QPointF local(x, y);
+    QMouseEvent event(type, local, Board_.mapToGlobal(local), button,
+                      LeftDown_ ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Board_, &event);
+    return true;
+}

@@ -1,0 +1,26 @@
+// kolvar-view: kolvar-board's commands on the real board widget, drawn
+// offscreen, with the view's own commands; see ViewDriver.h.
+#include <QApplication>
+#include <iostream>
+
+#include "ViewDriver.h"
+#include "board/widget/ChessBrd.h"
+#include "platform/qt/QtMainThreadDispatcher.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::ios::sync_with_stdio(false);
+    int status = 0;
+    {
+        TQtMainThreadDispatcher dispatcher;
+        SetMainThreadDispatcher(&dispatcher);
+        {
+            TChessBrd board;
+            TViewDriver driver(std::cout, board);
+            driver.Run(std::cin);
+        }
+        SetMainThreadDispatcher(nullptr);
+    }
+    return status;
+}
