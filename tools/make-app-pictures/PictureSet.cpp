@@ -1,0 +1,68 @@
+#include "PictureSet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+#include "AppIcon.h"
+#include "DesktopEntry.h"
+#include "DisabledVariant.h"
+#include "Glyphs.h"
+
+namespace {
+
+using GlyphPainter = std::function<QImage()>;
+
+const std::pair<const char*, GlyphPainter> GlyphTable[] = {
+    {"back", DrawBackGlyph}, {"stop", DrawStopGlyph}, {"forward", DrawForwardGlyph},
+    {"move", DrawMoveGlyph}, {"new", DrawNewGlyph},   {"save", DrawSaveGlyph},
+    {"help", DrawHelpGlyph}, {"exit", DrawExitGlyph}, {"tick", DrawTickGlyph},
+};
+
+bool Complain(const QString& path) {
+    std::fprintf(stderr, "make-app-pictures: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool SavePng(const QImage& picture, const QString& path) {
+    return picture.save(path, "PNG") || Complain(path);
+}
+
+bool MadeFolder(const QString& path) {
+    return QDir().mkpath(path) || Complain(path);
+}
+
+}  // namespace
+
+bool WriteGlyphs(const QString& outDir) {
+    const QString folder = outDir + "/glyphs";
+    if (!MadeFolder(folder)) return false;
+    for (const auto& [name, draw] : GlyphTable) {
+        const QImage glyph = draw();
+        const QString stem = folder + '/' + name;
+        if (!SavePng(glyph, stem + ".png")) return false;
+        if (!SavePng(DisabledVariant(glyph), stem + "-disabled.png")) return false;
+    }
+    return true;
+}
+
+bool WriteIcons(const QString& outDir) {
+    const QString folder = outDir + "/icons";
+    if (!MadeFolder(folder)) return false;
+    for (const int size : IconSizes) {
+        if (!SavePng(DrawAppIcon(size), QStringLiteral("%1/kolvar-%2.png").arg(folder).arg(size)))
+            return false;
+    }
+    return true;
+}
+
+bool WriteDesktopEntry(const QString& outDir) {
+    const QString path = outDir + "/kolvar.desktop";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Complain(path);
+    const QByteArray text = DesktopEntryText().toUtf8();
+    return file.write(text) == text.size() || Complain(path);
+}
