@@ -67,9 +67,8 @@ void BM_AnimationStep(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(164 * state.iterations());
-    state.counters["us_per_step"] =
-        benchmark::Counter(164 * state.iterations(), benchmark::Counter::kIsRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["us_per_step"] = benchmark::Counter(
+        164 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AnimationStep)->Unit(benchmark::kMillisecond);
 

@@ -6,8 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TChessBrd::TChessBrd(QWidget* parent, bool designing)
-    : QWidget(parent), TComputerGame(designing) {
+TChessBrd::TChessBrd(QWidget* parent, bool designing) : QWidget(parent), TComputerGame(designing) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     LoadBuiltInPieceSet();
@@ -81,7 +80,8 @@ void TChessBrd::StopThinking() {
     TComputerGame::StopThinking();
     --pumpDepth_;
     if (pumpDepth_ == 0 && pendingRelease_)
-        QMetaObject::invokeMethod(this, [this] { FinishPendingRelease(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { FinishPendingRelease(); }, Qt::QueuedConnection);
 }
 
 bool TChessBrd::event(QEvent* e) {
@@ -106,6 +106,7 @@ void TChessBrd::resizeEvent(QResizeEvent*) {
 void TChessBrd::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && dragState_ != TDragState::Idle && pumpDepth_ == 0) {
         dragState_ = TDragState::Idle;
+        setCursor(ToQtCursor(cursor_));
         DragCanceled();
         return;
     }

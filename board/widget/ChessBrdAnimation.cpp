@@ -43,7 +43,8 @@ void TChessBrd::AnimationStep(int x, int y, int delay) {
     pieceImages_.DragShow(true);
     ShowOnScreen(before.united(pieceImages_.DragRect()));
     if (delay <= 0) return;
-    while (static_cast<std::uint32_t>(GetTickCount() - start) <= static_cast<std::uint32_t>(delay)) {
+    while (static_cast<std::uint32_t>(GetTickCount() - start) <=
+           static_cast<std::uint32_t>(delay)) {
     }
 }
 

@@ -66,8 +66,8 @@ void TChessBrd::DragCanceled() {
 
 void TChessBrd::MouseMove(bool leftDown, int x, int y) {
     if (!IsSizingCursor(cursor_)) normalCursor_ = cursor_;
-    const bool inGrip = x >= Width() - GripSize && x <= Width() && y >= Height() - GripSize &&
-                        y <= Height();
+    const bool inGrip =
+        x >= Width() - GripSize && x <= Width() && y >= Height() - GripSize && y <= Height();
     if (Resizable() && inGrip) {
         SetCursor(crSizeNWSE);
         if (leftDown) resizing_ = true;
@@ -91,6 +91,7 @@ void TChessBrd::MouseUp() {
 void TChessBrd::FinishDrag(int x, int y, bool inside) {
     const TDragState state = dragState_;
     dragState_ = TDragState::Idle;
+    setCursor(ToQtCursor(cursor_));
     if (state == TDragState::Active && inside && DragOver(x, y))
         DragDrop(x, y);
     else if (state != TDragState::Idle)
@@ -125,14 +126,18 @@ void TChessBrd::mouseMoveEvent(QMouseEvent* e) {
     if (dragState_ == TDragState::Pending && (std::abs(p.x() - pressPoint_.x()) >= DragThreshold ||
                                               std::abs(p.y() - pressPoint_.y()) >= DragThreshold))
         dragState_ = TDragState::Active;
-    if (dragState_ == TDragState::Active && rect().contains(p)) DragOver(p.x(), p.y());
+    if (dragState_ != TDragState::Active) return;
+    // The pointer tells whether a drop here would be taken.
+    const bool accepted = rect().contains(p) && DragOver(p.x(), p.y());
+    setCursor(accepted ? Qt::ClosedHandCursor : Qt::ForbiddenCursor);
 }
 
 void TChessBrd::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     if (e->buttons() != Qt::NoButton) return;  // the drag ends with the last button
     if (pumpDepth_ > 0) {
-        if (dragState_ != TDragState::Idle) pendingRelease_ = TPendingRelease{p, rect().contains(p)};
+        if (dragState_ != TDragState::Idle)
+            pendingRelease_ = TPendingRelease{p, rect().contains(p)};
         return;
     }
     FinishDrag(p.x(), p.y(), rect().contains(p));

@@ -177,9 +177,11 @@ void TCanvas::LineTo(int x, int y) {
         // One rectangle: the line's pixels, its end point left out.
         QRect line;
         if (y0 == y)
-            line = x > x0 ? QRect(QPoint(x0, y0), QPoint(x - 1, y0)) : QRect(QPoint(x + 1, y0), QPoint(x0, y0));
+            line = x > x0 ? QRect(QPoint(x0, y0), QPoint(x - 1, y0))
+                          : QRect(QPoint(x + 1, y0), QPoint(x0, y0));
         else
-            line = y > y0 ? QRect(QPoint(x0, y0), QPoint(x0, y - 1)) : QRect(QPoint(x0, y + 1), QPoint(x0, y0));
+            line = y > y0 ? QRect(QPoint(x0, y0), QPoint(x0, y - 1))
+                          : QRect(QPoint(x0, y + 1), QPoint(x0, y0));
         const int grow = (width - 1) / 2;
         FillRect(line.adjusted(-grow, -grow, width / 2, width / 2), pen_.Color);
         return;

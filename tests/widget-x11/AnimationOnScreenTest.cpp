@@ -43,7 +43,8 @@ protected:
         // The piece slides up 20 pixels between two checks: the lowest rows of
         // its earlier place are uncovered by now.
         if (previous_)
-            RedWherePictureWas.push_back(shown.pixel(previous_->x() + 20, previous_->y() + 38) == Red);
+            RedWherePictureWas.push_back(shown.pixel(previous_->x() + 20, previous_->y() + 38) ==
+                                         Red);
         previous_ = QPoint(x, y);
     }
 

@@ -78,8 +78,10 @@ TEST(Mouse, ReleaseBeforeFivePixelsIsNoDrag) {
     EXPECT_TRUE(events.Moves.empty());
 
     // A press on an empty square or on the border starts nothing.
-    SendMouse(*board, QEvent::MouseButtonPress, Centre(*board, E4).x(), Centre(*board, E4).y(), true);
-    SendMouse(*board, QEvent::MouseButtonRelease, Centre(*board, E4).x(), Centre(*board, E4).y(), false);
+    SendMouse(*board, QEvent::MouseButtonPress, Centre(*board, E4).x(), Centre(*board, E4).y(),
+              true);
+    SendMouse(*board, QEvent::MouseButtonRelease, Centre(*board, E4).x(), Centre(*board, E4).y(),
+              false);
     SendMouse(*board, QEvent::MouseButtonPress, 5, 5, true);
     SendMouse(*board, QEvent::MouseButtonRelease, 5, 5, false);
     EXPECT_EQ(events.Illegal, std::vector<Square>{E2});
@@ -111,7 +113,7 @@ TEST(Mouse, ResizeGripAndItsBounds) {
     EXPECT_EQ(board->Cursor(), crDefault);
     SendMouse(*board, QEvent::MouseMove, 476, 476, true);
     SendMouse(*board, QEvent::MouseMove, 600, 300, true);
-    EXPECT_EQ(board->Width(), 600);  // the larger of X and Y
+    EXPECT_EQ(board->Width(), 600);          // the larger of X and Y
     EXPECT_EQ(board->Cursor(), crSizeNWSE);  // kept while resizing
     SendMouse(*board, QEvent::MouseMove, 50, 20, true);
     EXPECT_EQ(board->Width(), 100);  // ResizeMinSize

@@ -33,9 +33,9 @@ TEST(Painting, SquaresAndTheTopLeftCellInBothOrientations) {
     board->SetPosition("");  // no piece in the way
     const auto& canvas = board->Canvas();
     EXPECT_EQ(board->SquareAtPoint(24, 24), A8);
-    EXPECT_EQ(canvas.Pixel(24, 24), clSilver);  // A8 light
-    EXPECT_EQ(canvas.Pixel(78, 24), clGray);    // B8 dark
-    EXPECT_EQ(canvas.Pixel(24, 78), clGray);    // A7 dark
+    EXPECT_EQ(canvas.Pixel(24, 24), clSilver);    // A8 light
+    EXPECT_EQ(canvas.Pixel(78, 24), clGray);      // B8 dark
+    EXPECT_EQ(canvas.Pixel(24, 78), clGray);      // A7 dark
     EXPECT_EQ(canvas.Pixel(455, 455), clSilver);  // H1 light
 
     board->SetWhiteOnTop(true);
@@ -53,7 +53,7 @@ TEST(Painting, SquareAtPointEdges) {
     EXPECT_EQ(board->SquareAtPoint(23, 24), None);   // inner frame
     EXPECT_EQ(board->SquareAtPoint(456, 24), None);  // just past the squares
     EXPECT_EQ(board->SquareAtPoint(455, 455), H1);
-    EXPECT_EQ(board->SquareAtPoint(78, 24), B8);     // a grid line belongs to the cell on its right
+    EXPECT_EQ(board->SquareAtPoint(78, 24), B8);  // a grid line belongs to the cell on its right
     board->SetBoardLines(true);
     EXPECT_EQ(board->SquareAtPoint(78, 78), B7);
 }
@@ -67,9 +67,9 @@ TEST(Painting, TexturesAreAnchoredAtTheControlsCorner) {
     board->SetSquareLight(Gradient(160, 160));
     board->SetSquareDark(dark);
     const auto& canvas = board->Canvas();
-    EXPECT_EQ(canvas.Pixel(24, 24), Rgb(24, 24, 77));    // A8 from the light texture's (24, 24)
-    EXPECT_EQ(canvas.Pixel(78, 24), Rgb(78, 24, 200));   // B8 from the dark texture's (78, 24)
-    EXPECT_EQ(canvas.Pixel(200, 30), Rgb(40, 30, 200));  // D8, the second tile
+    EXPECT_EQ(canvas.Pixel(24, 24), Rgb(24, 24, 77));      // A8 from the light texture's (24, 24)
+    EXPECT_EQ(canvas.Pixel(78, 24), Rgb(78, 24, 200));     // B8 from the dark texture's (78, 24)
+    EXPECT_EQ(canvas.Pixel(200, 30), Rgb(40, 30, 200));    // D8, the second tile
     EXPECT_EQ(canvas.Pixel(455, 455), Rgb(135, 135, 77));  // H1 in the third tile
 
     // Only the light squares textured: the dark ones show their colour.
@@ -93,9 +93,9 @@ TEST(Painting, GridLinesCoverTheFirstPixelsOfTheCellsAfterThem) {
         EXPECT_EQ(canvas.Pixel(101, at), Red) << i;
         EXPECT_EQ(canvas.Pixel(101, at + 1), i % 2 ? clSilver : clGray) << i;
     }
-    EXPECT_EQ(canvas.Pixel(78, 24), Red);    // from the top edge of the squares
-    EXPECT_EQ(canvas.Pixel(78, 455), Red);   // to their bottom edge
-    EXPECT_EQ(canvas.Pixel(24, 101), clGray);   // no line on the outer edges
+    EXPECT_EQ(canvas.Pixel(78, 24), Red);      // from the top edge of the squares
+    EXPECT_EQ(canvas.Pixel(78, 455), Red);     // to their bottom edge
+    EXPECT_EQ(canvas.Pixel(24, 101), clGray);  // no line on the outer edges
     EXPECT_EQ(canvas.Pixel(455, 101), clSilver);
     EXPECT_EQ(canvas.Pixel(101, 24), clGray);
 }
@@ -106,8 +106,10 @@ TEST(Painting, BothFramesAreAlwaysDrawn) {
     const auto& canvas = board->Canvas();
     const QPoint outer[] = {{0, 0}, {479, 0}, {479, 479}, {0, 479}, {240, 0}, {0, 240}, {479, 300}};
     const QPoint inner[] = {{23, 23}, {456, 23}, {456, 456}, {23, 456}, {240, 23}, {23, 240}};
-    for (const QPoint& p : outer) EXPECT_EQ(canvas.Pixel(p.x(), p.y()), clBlack) << p.x() << ',' << p.y();
-    for (const QPoint& p : inner) EXPECT_EQ(canvas.Pixel(p.x(), p.y()), clBlack) << p.x() << ',' << p.y();
+    for (const QPoint& p : outer)
+        EXPECT_EQ(canvas.Pixel(p.x(), p.y()), clBlack) << p.x() << ',' << p.y();
+    for (const QPoint& p : inner)
+        EXPECT_EQ(canvas.Pixel(p.x(), p.y()), clBlack) << p.x() << ',' << p.y();
     EXPECT_EQ(canvas.Pixel(1, 1), Blue);
     EXPECT_EQ(canvas.Pixel(22, 22), Blue);
     EXPECT_EQ(canvas.Pixel(457, 300), Blue);
@@ -130,7 +132,8 @@ TEST(Painting, LabelsStandOnlyOnTheChosenSides) {
         {0, false, false, false, false},
         {CoordBit(West), true, false, false, false},
         {CoordBit(North) | CoordBit(South), false, true, false, true},
-        {CoordBit(West) | CoordBit(North) | CoordBit(East) | CoordBit(South), true, true, true, true},
+        {CoordBit(West) | CoordBit(North) | CoordBit(East) | CoordBit(South), true, true, true,
+         true},
     };
     auto board = ShippedBoard();
     board->SetBorderColor(Blue);
@@ -143,9 +146,12 @@ TEST(Painting, LabelsStandOnlyOnTheChosenSides) {
         for (int i = 0; i < 8; ++i) {
             const int along = 24 + 54 * i;
             EXPECT_EQ(HasLabelPixels(canvas, QRect(1, along, 22, 54)), c.West) << int(c.Sides) << i;
-            EXPECT_EQ(HasLabelPixels(canvas, QRect(457, along, 22, 54)), c.East) << int(c.Sides) << i;
-            EXPECT_EQ(HasLabelPixels(canvas, QRect(along, 1, 54, 22)), c.North) << int(c.Sides) << i;
-            EXPECT_EQ(HasLabelPixels(canvas, QRect(along, 457, 54, 22)), c.South) << int(c.Sides) << i;
+            EXPECT_EQ(HasLabelPixels(canvas, QRect(457, along, 22, 54)), c.East)
+                << int(c.Sides) << i;
+            EXPECT_EQ(HasLabelPixels(canvas, QRect(along, 1, 54, 22)), c.North)
+                << int(c.Sides) << i;
+            EXPECT_EQ(HasLabelPixels(canvas, QRect(along, 457, 54, 22)), c.South)
+                << int(c.Sides) << i;
         }
     }
 }
@@ -166,7 +172,8 @@ TEST(Painting, LabelsNameTheRankAndFileOfEachScreenRowAndColumn) {
     reference.SetFont(font);
     const int q = reference.TextHeight(QStringLiteral("0")) / 4;
     auto patch = [](const TCanvas& canvas, int x, int y) {
-        return y < 24 ? canvas.Image().copy(x - 4, 1, 20, 22) : canvas.Image().copy(1, y - 4, 22, 20);
+        return y < 24 ? canvas.Image().copy(x - 4, 1, 20, 22)
+                      : canvas.Image().copy(1, y - 4, 22, 20);
     };
     auto expected = [&](const char* text, int x, int y) {
         reference.FillRect(QRect(0, 0, 480, 480), Blue);

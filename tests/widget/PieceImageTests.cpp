@@ -16,9 +16,8 @@ TEST(PieceImages, BuiltInSetGivesTwelveFortyPixelPictures) {
     auto board = ShippedBoard();
     EXPECT_EQ(board->PieceSize(), 40);
     EXPECT_EQ(board->PieceImages().Count(), 12);
-    const std::pair<char, int> cases[] = {{'P', 0}, {'N', 1}, {'K', 5}, {'p', 6},
-                                          {'q', 10}, {'k', 11}, {' ', -1}, {'\0', -1},
-                                          {'x', -1}, {'_', -1}};
+    const std::pair<char, int> cases[] = {{'P', 0},  {'N', 1},  {'K', 5},   {'p', 6},  {'q', 10},
+                                          {'k', 11}, {' ', -1}, {'\0', -1}, {'x', -1}, {'_', -1}};
     for (auto [letter, index] : cases) EXPECT_EQ(board->PieceImageIndex(letter), index) << letter;
     // The king stands on E1: some of its picture is drawn, and the square shows around it.
     int x = 0, y = 0;
@@ -27,7 +26,8 @@ TEST(PieceImages, BuiltInSetGivesTwelveFortyPixelPictures) {
     bool piecePixel = false;
     for (int dy = 7; dy < 47; ++dy)
         for (int dx = 7; dx < 47; ++dx)
-            piecePixel = piecePixel || board->Canvas().Pixel(x + dx, y + dy) != board->Canvas().Pixel(x + 1, y + 1);
+            piecePixel = piecePixel || board->Canvas().Pixel(x + dx, y + dy) !=
+                                           board->Canvas().Pixel(x + 1, y + 1);
     EXPECT_TRUE(piecePixel);
 }
 
@@ -40,8 +40,7 @@ TEST(PieceImages, ShapeDecidesWhetherACustomSetIsTaken) {
     const Case cases[] = {
         {300, 200, true, 50},  // 600 = 600
         {243, 162, true, 40},  // 486 = 486; the last columns and rows unused
-        {200, 200, false, 40},
-        {0, 0, false, 40},
+        {200, 200, false, 40}, {0, 0, false, 40},
         {3, 2, false, 40},  // the right shape, but cells of no pixel
         {6, 4, true, 1},
     };
@@ -76,7 +75,8 @@ TEST(PieceImages, UnusedPixelsOfACustomSetNeverShow) {
     // and must not reach the board.
     QImage set = Plain(243, 162, ColorFromRgb(255, 0, 0));
     for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 240; ++x) set.setPixel(x, y, (y / 40) % 2 ? qRgb(0, 0, 0) : qRgb(0, 90, 0));
+        for (int x = 0; x < 240; ++x)
+            set.setPixel(x, y, (y / 40) % 2 ? qRgb(0, 0, 0) : qRgb(0, 90, 0));
     auto board = ShippedBoard();
     board->SetCustomPieceSet(&set);
     for (int y = 0; y < board->Height(); ++y)

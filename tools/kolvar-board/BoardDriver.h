@@ -43,7 +43,6 @@ protected:
     std::ostream& Out() { return Out_; }
 
 private:
-
     bool RunCommand(std::string_view command, std::string_view rest, const TArgs& args);
     bool RunSetting(std::string_view command, std::string_view rest, const TArgs& args);
     bool RunOption(std::string_view command, const TArgs& args);

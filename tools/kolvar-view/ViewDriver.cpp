@@ -73,9 +73,8 @@ bool TViewDriver::CheckCount(const TArgs& args, std::size_t count) {
 
 // Size, flags and numbers: one or two whole numbers each.
 bool TViewDriver::RunLayout(std::string_view command, const TArgs& args) {
-    static const std::string_view oneNumber[] = {"squaresize", "bordersize", "lines",
-                                                 "whiteontop", "animate",    "delay",
-                                                 "resizable"};
+    static const std::string_view oneNumber[] = {
+        "squaresize", "bordersize", "lines", "whiteontop", "animate", "delay", "resizable"};
     if (command == "size") {
         int w = 0, h = 0;
         if (!CheckCount(args, 2)) return true;

@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::ios::sync_with_stdio(false);
-    int status = 0;
     {
         TQtMainThreadDispatcher dispatcher;
         SetMainThreadDispatcher(&dispatcher);
@@ -22,5 +21,5 @@ int main(int argc, char** argv) {
         }
         SetMainThreadDispatcher(nullptr);
     }
-    return status;
+    return 0;
 }
