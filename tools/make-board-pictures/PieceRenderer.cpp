@@ -1,0 +1,191 @@
+#include "PieceRenderer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Drawn this many times larger, then averaged down: anti-aliasing that stays
+// inside the outline.
+constexpr int Scale = 8;
+constexpr int Big = PieceCell * Scale;
+
+struct Look {
+    double Outline;    // the ring at the silhouette's edge
+    double Lit;        // body where the light falls
+    double Shade;      // body at the far side
+    double InnerLine;  // detail lines
+    double EdgeLight;  // a thin line just inside the outline; negative: none
+};
+
+Look LookOf(PieceColour colour) {
+    if (colour == PieceColour::White) return {0, 255, 178, 30, -1};
+    return {0, 66, 12, 170, 190};
+}
+
+constexpr double OutlineWidth = 1.1;  // pixels of the cell
+constexpr double EdgeLightWidth = 0.8;
+
+// A big-scale grey picture plus which of its pixels lie inside the silhouette.
+struct BigPicture {
+    std::vector<double> Grey = std::vector<double>(Big * Big, 0.0);
+    std::vector<bool> Inside = std::vector<bool>(Big * Big, false);
+};
+
+std::vector<bool> Silhouette(const PieceDrawing& drawing) {
+    QImage image(Big, Big, QImage::Format_Grayscale8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(Scale, Scale);
+    for (const QPainterPath& part : drawing.Parts) painter.fillPath(part, Qt::white);
+    painter.end();
+    std::vector<bool> inside(Big * Big);
+    for (int y = 0; y < Big; ++y)
+        for (int x = 0; x < Big; ++x) inside[y * Big + x] = qGray(image.pixel(x, y)) >= 128;
+    return inside;
+}
+
+// How far an inside pixel lies from the silhouette's edge, in cell pixels,
+// and how much that edge faces the light (from the upper left): 0 to 1.
+struct EdgePlace {
+    double Distance = 1e9;  // large beyond a few pixels
+    double Facing = 0;
+};
+
+double FacingLight(int towardsEdgeX, int towardsEdgeY) {
+    const double length = std::hypot(towardsEdgeX, towardsEdgeY);
+    if (length == 0) return 0;
+    return std::max(0.0, -(towardsEdgeX + towardsEdgeY) / (length * std::sqrt(2.0)));
+}
+
+// Each outside pixel on the border marks the inside pixels around it.
+std::vector<EdgePlace> EdgePlaces(const std::vector<bool>& inside) {
+    constexpr int Reach = 3 * Scale;
+    std::vector<EdgePlace> places(Big * Big);
+    auto in = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < Big && y < Big && inside[y * Big + x];
+    };
+    for (int y = -1; y <= Big; ++y)
+        for (int x = -1; x <= Big; ++x) {
+            if (in(x, y)) continue;
+            if (!in(x - 1, y) && !in(x + 1, y) && !in(x, y - 1) && !in(x, y + 1)) continue;
+            for (int dy = -Reach; dy <= Reach; ++dy)
+                for (int dx = -Reach; dx <= Reach; ++dx) {
+                    if (!in(x + dx, y + dy)) continue;
+                    EdgePlace& place = places[(y + dy) * Big + x + dx];
+                    const double distance = std::hypot(dx, dy) / Scale;
+                    if (distance < place.Distance) place = {distance, FacingLight(-dx, -dy)};
+                }
+        }
+    return places;
+}
+
+// Round bodies: along each horizontal run of the silhouette the light falls
+// a little left of the middle and fades towards the right.
+void ShadeRuns(BigPicture& picture, const Look& look) {
+    for (int y = 0; y < Big; ++y) {
+        int x = 0;
+        while (x < Big) {
+            if (!picture.Inside[y * Big + x]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < Big && picture.Inside[y * Big + end]) ++end;
+            for (int i = x; i < end; ++i) {
+                const double s = (i - x + 0.5) / (end - x) - 0.32;
+                const double light = std::clamp(1.0 - 1.6 * s * s, 0.0, 1.0);
+                picture.Grey[y * Big + i] = look.Shade + (look.Lit - look.Shade) * light;
+            }
+            x = end;
+        }
+    }
+}
+
+void DrawInnerLines(BigPicture& picture, const PieceDrawing& drawing, const Look& look) {
+    QImage image(Big, Big, QImage::Format_Grayscale8);
+    for (int y = 0; y < Big; ++y)
+        for (int x = 0; x < Big; ++x)
+            image.scanLine(y)[x] = std::uint8_t(std::lround(picture.Grey[y * Big + x]));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(Scale, Scale);
+    const int g = int(look.InnerLine);
+    for (const InnerLine& line : drawing.Lines) {
+        if (line.Filled) {
+            painter.fillPath(line.Path, QColor(g, g, g));
+        } else {
+            painter.strokePath(line.Path, QPen(QColor(g, g, g), line.Width, Qt::SolidLine,
+                                               Qt::RoundCap, Qt::RoundJoin));
+        }
+    }
+    painter.end();
+    for (int y = 0; y < Big; ++y)
+        for (int x = 0; x < Big; ++x) picture.Grey[y * Big + x] = image.scanLine(y)[x];
+}
+
+void DrawEdges(BigPicture& picture, const Look& look) {
+    const std::vector<EdgePlace> places = EdgePlaces(picture.Inside);
+    for (int i = 0; i < Big * Big; ++i) {
+        if (!picture.Inside[i]) continue;
+        const EdgePlace& place = places[i];
+        if (place.Distance < OutlineWidth) {
+            picture.Grey[i] = look.Outline;
+        } else if (look.EdgeLight >= 0 && place.Distance < OutlineWidth + EdgeLightWidth) {
+            // Edges turned to the light catch it fully, the others a little.
+            const double strength = 0.35 + 0.65 * place.Facing;
+            picture.Grey[i] += (look.EdgeLight - picture.Grey[i]) * strength;
+        }
+    }
+}
+
+// Averages each Scale x Scale block; outside pixels count as outline, so the
+// edge pixels stay dark.
+RenderedPiece Reduce(const BigPicture& picture, const Look& look) {
+    RenderedPiece piece;
+    for (int y = 0; y < PieceCell; ++y)
+        for (int x = 0; x < PieceCell; ++x) {
+            double sum = 0;
+            int covered = 0;
+            for (int dy = 0; dy < Scale; ++dy)
+                for (int dx = 0; dx < Scale; ++dx) {
+                    const int i = (y * Scale + dy) * Big + x * Scale + dx;
+                    covered += picture.Inside[i] ? 1 : 0;
+                    sum += picture.Inside[i] ? picture.Grey[i] : look.Outline;
+                }
+            piece.Inside[y * PieceCell + x] = 2 * covered >= Scale * Scale;
+            piece.Grey[y * PieceCell + x] = std::uint8_t(std::lround(sum / (Scale * Scale)));
+        }
+    return piece;
+}
+
+// Every silhouette pixel beside a transparent one is outline colour.
+void SolidRing(RenderedPiece& piece, const Look& look) {
+    RenderedPiece before = piece;
+    for (int y = 0; y < PieceCell; ++y)
+        for (int x = 0; x < PieceCell; ++x) {
+            if (!before.InsideAt(x, y)) continue;
+            if (before.InsideAt(x - 1, y) && before.InsideAt(x + 1, y) &&
+                before.InsideAt(x, y - 1) && before.InsideAt(x, y + 1))
+                continue;
+            piece.Grey[y * PieceCell + x] = std::uint8_t(look.Outline);
+        }
+}
+
+}  // namespace
+
+RenderedPiece RenderPiece(const PieceDrawing& drawing, PieceColour colour) {
+    const Look look = LookOf(colour);
+    BigPicture picture;
+    picture.Inside = Silhouette(drawing);
+    ShadeRuns(picture, look);
+    DrawInnerLines(picture, drawing, look);
+    DrawEdges(picture, look);
+    RenderedPiece piece = Reduce(picture, look);
+    SolidRing(piece, look);
+    return piece;
+}
