@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "WidgetTestSupport.h"
+#include "tests/support/PositionText.h"
 
 namespace {
 
@@ -302,6 +303,54 @@ TEST(Painting, OnlyChangedSquaresAreRepainted) {
     board.Repainted.clear();
     ASSERT_TRUE(board.TakeBackMove());
     EXPECT_EQ(board.Repainted, (std::vector<Square>{E4, E2}));
+}
+
+}  // namespace
+
+namespace {
+
+// After every kind of move the partly redrawn canvas is the canvas a full
+// repaint of the new position gives.
+TEST(Painting, PartialRedrawEqualsAFullPaint) {
+    struct Case {
+        const char* Name;
+        std::string Position;
+        bool WhiteToMove;
+        Square EnPassant, From, To;
+    };
+    const Case cases[] = {
+        {"capture", PositionText({{E1, 'K'}, {E8, 'k'}, {D4, 'N'}, {E6, 'p'}}), true, None, D4, E6},
+        {"castling", PositionText({{E1, 'K'}, {H1, 'R'}, {E8, 'k'}}), true, None, E1, G1},
+        {"en passant", PositionText({{E1, 'K'}, {E8, 'k'}, {E5, 'P'}, {D5, 'p'}}), true, D6, E5,
+         D6},
+        {"promotion", PositionText({{E1, 'K'}, {H8, 'k'}, {B7, 'P'}, {A8, 'r'}}), true, None, B7,
+         A8},
+        {"black castling", PositionText({{E1, 'K'}, {E8, 'k'}, {A8, 'r'}}), false, None, E8, C8},
+    };
+    for (const bool lines : {false, true}) {
+        for (const Case& c : cases) {
+            auto board = ShippedBoard();
+            board->SetAnimateMoves(false);
+            board->SetBoardLines(lines);
+            board->SetSquareLight(Gradient(160, 160));
+            board->SetPosition(c.Position);
+            board->SetWhiteToMove(c.WhiteToMove);
+            if (c.EnPassant != None) board->SetEnPassant(c.EnPassant);
+            ASSERT_TRUE(board->MakeMove(c.From, c.To)) << c.Name;
+            const QImage partial = board->Canvas().Image().copy();
+            board->Paint();
+            EXPECT_EQ(partial, board->Canvas().Image()) << c.Name << (lines ? " with lines" : "");
+        }
+    }
+    // A jump back through the record as well.
+    auto board = ShippedBoard();
+    board->SetAnimateMoves(false);
+    for (auto [from, to] : {std::pair{E2, E4}, {E7, E5}, {G1, F3}, {B8, C6}, {F1, B5}})
+        ASSERT_TRUE(board->MakeMove(from, to));
+    ASSERT_TRUE(board->GotoMove(2, true));
+    const QImage partial = board->Canvas().Image().copy();
+    board->Paint();
+    EXPECT_EQ(partial, board->Canvas().Image());
 }
 
 }  // namespace
