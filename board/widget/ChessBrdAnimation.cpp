@@ -10,7 +10,6 @@
 void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {
     if (pieceImages_.DragActive()) {
         // A user drag is in progress: nothing slides, and its picture goes.
-        ShowOnScreen(pieceImages_.DragRect());
         pieceImages_.EndDrag();
         return;
     }
@@ -31,9 +30,9 @@ void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {
     } else {
         SlideAlongLine(x1, y1, x2, y2, delay);
     }
-    const QRect last = pieceImages_.DragRect();
+    // Hidden on the screen with the next paint, which by then shows the piece
+    // on its new square: no moment without it.
     pieceImages_.EndDrag();
-    ShowOnScreen(last);
 }
 
 void TChessBrd::AnimationStep(int x, int y, int delay) {
