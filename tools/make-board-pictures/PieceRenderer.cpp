@@ -23,11 +23,11 @@ struct Look {
 
 Look LookOf(PieceColour colour) {
     if (colour == PieceColour::White) return {0, 255, 178, 30, -1};
-    return {0, 66, 12, 170, 190};
+    return {0, 74, 14, 190, 215};
 }
 
-constexpr double OutlineWidth = 1.1;  // pixels of the cell
-constexpr double EdgeLightWidth = 0.8;
+constexpr double OutlineWidth = 1.2;  // pixels of the cell
+constexpr double EdgeLightWidth = 1.0;
 
 // A big-scale grey picture plus which of its pixels lie inside the silhouette.
 struct BigPicture {
@@ -86,24 +86,54 @@ std::vector<EdgePlace> EdgePlaces(const std::vector<bool>& inside) {
 
 // Round bodies: along each horizontal run of the silhouette the light falls
 // a little left of the middle and fades towards the right.
-void ShadeRuns(BigPicture& picture, const Look& look) {
+std::vector<double> LightOfRuns(const std::vector<bool>& inside) {
+    std::vector<double> light(Big * Big, 0.0);
     for (int y = 0; y < Big; ++y) {
         int x = 0;
         while (x < Big) {
-            if (!picture.Inside[y * Big + x]) {
+            if (!inside[y * Big + x]) {
                 ++x;
                 continue;
             }
             int end = x;
-            while (end < Big && picture.Inside[y * Big + end]) ++end;
+            while (end < Big && inside[y * Big + end]) ++end;
             for (int i = x; i < end; ++i) {
                 const double s = (i - x + 0.5) / (end - x) - 0.32;
-                const double light = std::clamp(1.0 - 1.6 * s * s, 0.0, 1.0);
-                picture.Grey[y * Big + i] = look.Shade + (look.Lit - look.Shade) * light;
+                light[y * Big + i] = std::clamp(1.0 - 1.6 * s * s, 0.0, 1.0);
             }
             x = end;
         }
     }
+    return light;
+}
+
+// Averages the light over a few pixels up and down inside the silhouette, so
+// that rows where a run splits (under the knight's jaw) show no seam.
+std::vector<double> SmoothedUpAndDown(const std::vector<double>& light,
+                                      const std::vector<bool>& inside) {
+    constexpr int Reach = 3 * Scale / 2;
+    std::vector<double> smoothed(Big * Big, 0.0);
+    for (int x = 0; x < Big; ++x)
+        for (int y = 0; y < Big; ++y) {
+            if (!inside[y * Big + x]) continue;
+            double sum = 0;
+            int count = 0;
+            for (int dy = -Reach; dy <= Reach; ++dy) {
+                const int yy = y + dy;
+                if (yy < 0 || yy >= Big || !inside[yy * Big + x]) continue;
+                sum += light[yy * Big + x];
+                ++count;
+            }
+            smoothed[y * Big + x] = sum / count;
+        }
+    return smoothed;
+}
+
+void ShadeRuns(BigPicture& picture, const Look& look) {
+    const std::vector<double> light =
+        SmoothedUpAndDown(LightOfRuns(picture.Inside), picture.Inside);
+    for (int i = 0; i < Big * Big; ++i)
+        picture.Grey[i] = look.Shade + (look.Lit - look.Shade) * light[i];
 }
 
 void DrawInnerLines(BigPicture& picture, const PieceDrawing& drawing, const Look& look) {
@@ -137,7 +167,7 @@ void DrawEdges(BigPicture& picture, const Look& look) {
             picture.Grey[i] = look.Outline;
         } else if (look.EdgeLight >= 0 && place.Distance < OutlineWidth + EdgeLightWidth) {
             // Edges turned to the light catch it fully, the others a little.
-            const double strength = 0.35 + 0.65 * place.Facing;
+            const double strength = 0.5 + 0.5 * place.Facing;
             picture.Grey[i] += (look.EdgeLight - picture.Grey[i]) * strength;
         }
     }
