@@ -1,0 +1,139 @@
+// The main window's handlers: each forwards one command of the user, or one
+// event of the board, to the board and the move list.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/ChessPrg.h"
+#include "app/MoveListFile.h"
+#include "app/SpinEdit.h"
+#include "app/pomoc.h"
+#include "board/widget/ChessBrd.h"
+
+const QString TForm1::MateText = QStringLiteral("Mat - i koniec tej partii!");
+const QString TForm1::DrawText = QStringLiteral("Remis - gra nierozstrzygnięta");
+
+void TForm1::FormCreate() {
+    ChessBrd1->SetWidth(484);
+    ChessBrd1->SetHeight(484);
+    ChessBrd1->SetCustomPieceSet(nullptr);
+    ChessBrd1->SetCustomEngine(false);
+}
+
+void TForm1::UpdateListBox() {
+    std::vector<std::string> lines;
+    ChessBrd1->GetMoveList(lines);
+    QStringList items;
+    items.reserve(qsizetype(lines.size()));
+    for (const std::string& line : lines) items << QString::fromStdString(line);
+    // Replacing the lines is no selection by the user.
+    const QSignalBlocker blocker(ListBox1());
+    ListBox1()->clear();
+    ListBox1()->addItems(items);
+}
+
+void TForm1::ChessBrd1LegalMove() {
+    UpdateListBox();
+}
+
+void TForm1::ButtonBackClick() {
+    ChessBrd1->TakeBackMove();
+    UpdateListBox();
+}
+
+void TForm1::ButtonForwardClick() {
+    ChessBrd1->ForwardMove();
+    UpdateListBox();
+}
+
+void TForm1::ButtonStopClick() {
+    ChessBrd1->StopThinking();
+}
+
+void TForm1::ButtonMoveClick() {
+    ChessBrd1->StartThinking();
+}
+
+void TForm1::ButtonnewClick() {
+    ChessBrd1->NewGame();
+    UpdateListBox();
+}
+
+// The file holds the board's record as it is now, which after a mate or a
+// draw is the new, empty game and not what the list still shows.
+void TForm1::BitZapisBoxaClick() {
+    const QString path = AskSaveFileName();
+    if (path.isEmpty()) return;
+    std::vector<std::string> lines;
+    ChessBrd1->GetMoveList(lines);
+    if (const auto error = WriteMoveListFile(path, lines)) ShowError(*error);
+}
+
+void TForm1::BitPomocClick() {
+    TFPomoc help;
+    help.exec();
+}
+
+void TForm1::BitKoniecClick() {
+    close();
+}
+
+void TForm1::RadioGroup1Click(int itemIndex) {
+    ChessBrd1->SetComputerPlaysBlack(itemIndex == 1);
+}
+
+void TForm1::RadioGroup2Click(int itemIndex) {
+    ChessBrd1->SetComputerPlaysWhite(itemIndex == 1);
+}
+
+// The group of the side at the top of the board stands at the top of the panel.
+void TForm1::cbBialeClick(bool checked) {
+    ChessBrd1->SetWhiteOnTop(checked);
+    const int blackTop = RadioGroup1()->y();
+    RadioGroup1()->move(RadioGroup1()->x(), RadioGroup2()->y());
+    RadioGroup2()->move(RadioGroup2()->x(), blackTop);
+}
+
+void TForm1::cbKoordynatyClick(bool checked) {
+    ChessBrd1->SetDisplayCoords(
+        checked ? CoordSet(CoordBit(West) | CoordBit(North) | CoordBit(East) | CoordBit(South))
+                : CoordSet(0));
+}
+
+void TForm1::cbLinieClick(bool checked) {
+    ChessBrd1->SetBoardLines(checked);
+}
+
+void TForm1::SpinEdit1Change() {
+    ChessBrd1->SetSearchDepth(SpinEdit1()->Value());
+}
+
+// Line k shows the position right after the half-move written on it.
+void TForm1::ListBox1Click() {
+    const int k = ListBox1()->currentRow();
+    ChessBrd1->GotoMove((k + 1) / 2 + 1, (k + 1) % 2 == 0);
+}
+
+void TForm1::ChessBrd1Mate() {
+    ShowMessage(MateText);
+    ChessBrd1->NewGame();
+}
+
+void TForm1::ChessBrd1Draw() {
+    ShowMessage(DrawText);
+    ChessBrd1->NewGame();
+}
+
+// Random squares from the run-time library's generator, never seeded, until
+// the pair is a legal move.
+void TForm1::ChessBrd1CalculateMove(Square& oldSq, Square& newSq) {
+    while (!ChessBrd1->IsLegalMove(oldSq, newSq)) {
+        oldSq = Square(std::rand() % 65);
+        newSq = Square(std::rand() % 65);
+    }
+}
+
+void TForm1::ChessBrd1CalculationFailed() {}
