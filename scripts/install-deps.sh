@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  xvfb xauth fonts-liberation fonts-dejavu-core
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-translations-l10n
+  fonts-liberation fonts-dejavu-core
+  xvfb xauth xdotool imagemagick
+  desktop-file-utils dpkg-dev file
 )
 
 missing=()

@@ -2,11 +2,10 @@
 # Installs what is missing, builds the release preset and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Kolvar needs a graphical desktop: no display found (DISPLAY and WAYLAND_DISPLAY are not set)." >&2
+  exit 1
+fi
 scripts/install-deps.sh
 scripts/build.sh release
-game=build/release/app/kolvar
-if [ -x "$game" ]; then
-  exec "$game" "$@"
-fi
-echo "Built the rules, the engine and the tools; the game's window is not part of this build yet."
-echo "Try the engine: build/release/tools/kolvar-engine/kolvar-engine"
+exec build/release/app/kolvar "$@"
