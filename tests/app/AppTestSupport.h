@@ -24,6 +24,7 @@
 #include "board/widget/ChessBrd.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/qt/QtMainThreadDispatcher.h"
+#include "tests/support/QtTestApp.h"
 
 // A test that hangs (a modal box nobody answers, a worker that never parks)
 // ends the program with its name instead of holding CI until its time is up.
@@ -66,22 +67,13 @@ private:
 };
 
 inline QApplication& TestApp() {
-    static int argc = 1;
-    static char name[] = "kolvar-app-tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* created = new QApplication(argc, argv);
-        static TQtMainThreadDispatcher dispatcher;
-        SetMainThreadDispatcher(&dispatcher);
-        InstallPolishTranslations(*created);
+    return OffscreenTestApp([](QApplication& app) {
+        InstallPolishTranslations(app);
         SetApplicationTitle(QStringLiteral("Kolvar"));
         auto* watchdog = new TTestWatchdog;
         ::testing::UnitTest::GetInstance()->listeners().Append(watchdog);
         watchdog->Start();
-        return created;
-    }();
-    return *app;
+    });
 }
 
 // Serves events until the condition holds; false after the time limit.

@@ -23,12 +23,7 @@ protected:
 };
 
 std::unique_ptr<StepBoard> ShippedStepBoard() {
-    TestApp();
-    auto board = std::make_unique<StepBoard>();
-    board->SetSizeOfSquare(54);
-    board->SetHeight(480);
-    board->Paint();
-    return board;
+    return ShippedBoard<StepBoard>();
 }
 
 QPoint TopLeft(const TChessBrd& board, Square s) {

@@ -8,20 +8,10 @@
 #include <vector>
 
 #include "board/widget/ChessBrd.h"
-#include "platform/qt/QtMainThreadDispatcher.h"
+#include "tests/support/QtTestApp.h"
 
 inline QApplication& TestApp() {
-    static int argc = 1;
-    static char name[] = "kolvar-widget-tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* created = new QApplication(argc, argv);
-        static TQtMainThreadDispatcher dispatcher;
-        SetMainThreadDispatcher(&dispatcher);
-        return created;
-    }();
-    return *app;
+    return OffscreenTestApp();
 }
 
 inline constexpr TColor Rgb(int r, int g, int b) {
@@ -29,9 +19,10 @@ inline constexpr TColor Rgb(int r, int g, int b) {
 }
 
 // The shipped geometry: border 24, squares of 54, 480 x 480, painted once.
-inline std::unique_ptr<TChessBrd> ShippedBoard() {
+template <class Board = TChessBrd>
+std::unique_ptr<Board> ShippedBoard() {
     TestApp();
-    auto board = std::make_unique<TChessBrd>();
+    auto board = std::make_unique<Board>();
     board->SetSizeOfSquare(54);
     board->SetHeight(480);
     board->Paint();
