@@ -138,6 +138,8 @@ void TChessBrd::mouseReleaseEvent(QMouseEvent* e) {
     if (pumpDepth_ > 0) {
         if (dragState_ != TDragState::Idle)
             pendingRelease_ = TPendingRelease{p, rect().contains(p)};
+        else
+            MouseUp();  // a resize may end at once: it starts nothing
         return;
     }
     FinishDrag(p.x(), p.y(), rect().contains(p));
