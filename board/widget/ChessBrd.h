@@ -129,6 +129,7 @@ private:
     void SlideAlongLine(int x1, int y1, int x2, int y2, int delay);
     void FinishDrag(int x, int y, bool inside);
     void FinishPendingRelease();
+    void ShowPickUpCursor(const QPoint& p);
 
     TCanvas canvas_;
     TImageList pieceImages_{40, 40};

@@ -82,6 +82,15 @@ void TChessBrd::MouseMove(bool leftDown, int x, int y) {
     }
 }
 
+// An open hand over a piece the user may move now; the board's own cursor elsewhere.
+void TChessBrd::ShowPickUpCursor(const QPoint& p) {
+    if (IsSizingCursor(cursor_)) return;
+    const Square sq = SquareAtPoint(p.x(), p.y());
+    const bool movable =
+        sq != None && !Thinking() && PieceSide(sq) == (WhiteToMove() ? 1 : 0) && !ComputerToMove();
+    setCursor(movable ? QCursor(Qt::OpenHandCursor) : QCursor(ToQtCursor(cursor_)));
+}
+
 void TChessBrd::MouseUp() {
     resizing_ = false;
 }
@@ -126,6 +135,7 @@ void TChessBrd::mouseMoveEvent(QMouseEvent* e) {
     if (dragState_ == TDragState::Pending && (std::abs(p.x() - pressPoint_.x()) >= DragThreshold ||
                                               std::abs(p.y() - pressPoint_.y()) >= DragThreshold))
         dragState_ = TDragState::Active;
+    if (dragState_ == TDragState::Idle) ShowPickUpCursor(p);
     if (dragState_ != TDragState::Active) return;
     // The pointer tells whether a drop here would be taken.
     const bool accepted = rect().contains(p) && DragOver(p.x(), p.y());

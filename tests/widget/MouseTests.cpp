@@ -102,6 +102,30 @@ TEST(Mouse, NoDropIsAcceptedWhileTheComputerThinks) {
     EXPECT_TRUE(events.Moves.empty());
 }
 
+TEST(Mouse, PointerShowsWhatMayBePickedUp) {
+    auto board = ShippedBoard();
+    auto shapeOver = [&](Square s) {
+        const QPoint p = Centre(*board, s);
+        SendMouse(*board, QEvent::MouseMove, p.x(), p.y(), false);
+        return board->cursor().shape();
+    };
+    EXPECT_EQ(shapeOver(E2), Qt::OpenHandCursor);  // White to move
+    EXPECT_EQ(shapeOver(E7), Qt::ArrowCursor);
+    EXPECT_EQ(shapeOver(E4), Qt::ArrowCursor);
+    board->SetComputerPlaysWhite(true);  // not the user's piece while the computer plays it
+    EXPECT_EQ(shapeOver(E2), Qt::ArrowCursor);
+    board->SetComputerPlaysWhite(false);
+
+    const QPoint e2 = Centre(*board, E2);
+    SendMouse(*board, QEvent::MouseButtonPress, e2.x(), e2.y(), true);
+    SendMouse(*board, QEvent::MouseMove, e2.x(), e2.y() - 108, true);
+    EXPECT_EQ(board->cursor().shape(), Qt::ClosedHandCursor);  // E4: taken
+    SendMouse(*board, QEvent::MouseMove, e2.x(), e2.y() - 162, true);
+    EXPECT_EQ(board->cursor().shape(), Qt::ForbiddenCursor);  // E5: refused
+    SendMouse(*board, QEvent::MouseButtonRelease, e2.x(), e2.y() - 162, false);
+    EXPECT_EQ(board->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST(Mouse, ResizeGripAndItsBounds) {
     auto board = ShippedBoard();
     SendMouse(*board, QEvent::MouseMove, 475, 475, false);
