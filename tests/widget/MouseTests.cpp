@@ -112,9 +112,6 @@ TEST(Mouse, PointerShowsWhatMayBePickedUp) {
     EXPECT_EQ(shapeOver(E2), Qt::OpenHandCursor);  // White to move
     EXPECT_EQ(shapeOver(E7), Qt::ArrowCursor);
     EXPECT_EQ(shapeOver(E4), Qt::ArrowCursor);
-    board->SetComputerPlaysWhite(true);  // not the user's piece while the computer plays it
-    EXPECT_EQ(shapeOver(E2), Qt::ArrowCursor);
-    board->SetComputerPlaysWhite(false);
 
     const QPoint e2 = Centre(*board, E2);
     SendMouse(*board, QEvent::MouseButtonPress, e2.x(), e2.y(), true);
@@ -124,6 +121,12 @@ TEST(Mouse, PointerShowsWhatMayBePickedUp) {
     EXPECT_EQ(board->cursor().shape(), Qt::ForbiddenCursor);  // E5: refused
     SendMouse(*board, QEvent::MouseButtonRelease, e2.x(), e2.y() - 162, false);
     EXPECT_EQ(board->cursor().shape(), Qt::ArrowCursor);
+
+    // Not the user's piece while the computer plays White (searching, or
+    // having moved already: then Black is to move).
+    board->SetSearchDepth(8);
+    board->SetComputerPlaysWhite(true);
+    EXPECT_EQ(shapeOver(E2), Qt::ArrowCursor);
 }
 
 TEST(Mouse, ResizeGripAndItsBounds) {
