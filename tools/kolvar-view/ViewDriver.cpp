@@ -73,8 +73,16 @@ bool TViewDriver::CheckCount(const TArgs& args, std::size_t count) {
 
 // Size, flags and numbers: one or two whole numbers each.
 bool TViewDriver::RunLayout(std::string_view command, const TArgs& args) {
-    static const std::string_view oneNumber[] = {
-        "squaresize", "bordersize", "lines", "whiteontop", "animate", "delay", "resizable"};
+    using TSetter = void (*)(TChessBrd&, int);
+    static const std::pair<std::string_view, TSetter> oneNumber[] = {
+        {"squaresize", [](TChessBrd& b, int n) { b.SetSizeOfSquare(n); }},
+        {"bordersize", [](TChessBrd& b, int n) { b.SetSizeOfBorder(n); }},
+        {"lines", [](TChessBrd& b, int n) { b.SetBoardLines(n != 0); }},
+        {"whiteontop", [](TChessBrd& b, int n) { b.SetWhiteOnTop(n != 0); }},
+        {"animate", [](TChessBrd& b, int n) { b.SetAnimateMoves(n != 0); }},
+        {"delay", [](TChessBrd& b, int n) { b.SetAnimationDelay(n); }},
+        {"resizable", [](TChessBrd& b, int n) { b.SetResizable(n != 0); }},
+    };
     if (command == "size") {
         int w = 0, h = 0;
         if (!CheckCount(args, 2)) return true;
@@ -83,20 +91,15 @@ bool TViewDriver::RunLayout(std::string_view command, const TArgs& args) {
         Board_.SetHeight(h);
         return true;
     }
-    bool known = false;
-    for (std::string_view name : oneNumber) known = known || name == command;
-    if (!known) return false;
-    int n = 0;
-    if (!CheckCount(args, 1)) return true;
-    if (!ParseInt(args[0], n)) return Error("bad number");
-    if (command == "squaresize") Board_.SetSizeOfSquare(n);
-    if (command == "bordersize") Board_.SetSizeOfBorder(n);
-    if (command == "lines") Board_.SetBoardLines(n != 0);
-    if (command == "whiteontop") Board_.SetWhiteOnTop(n != 0);
-    if (command == "animate") Board_.SetAnimateMoves(n != 0);
-    if (command == "delay") Board_.SetAnimationDelay(n);
-    if (command == "resizable") Board_.SetResizable(n != 0);
-    return true;
+    for (const auto& [name, set] : oneNumber) {
+        if (name != command) continue;
+        int n = 0;
+        if (!CheckCount(args, 1)) return true;
+        if (!ParseInt(args[0], n)) return Error("bad number");
+        set(Board_, n);
+        return true;
+    }
+    return false;
 }
 
 // Colours, pen, font, coordinates, pictures and a full repaint.
