@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "app/SaveDialog.h"
 #include "app/SpinEdit.h"
 #include "app/WindowLook.h"
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 #include "platform/dialogs/MessageBox.h"
 #include "ui_ChessPrg.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "board/types/ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 class TChessBrd;
 class TChessGame;

@@ -11,7 +11,7 @@
 #include "app/MoveListFile.h"
 #include "app/SpinEdit.h"
 #include "app/pomoc.h"
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 
 const QString TForm1::MateText = QStringLiteral("Mat - i koniec tej partii!");
 const QString TForm1::DrawText = QStringLiteral("Remis - gra nierozstrzygnięta");

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "resources/AppPictures.h"
+
 QFont WindowFont(bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -30,7 +32,7 @@ void CentreOnScreen(QWidget& window) {
 
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (const int size : IconSizes)
         icon.addFile(QStringLiteral(":/icons/kolvar-%1.png").arg(size), QSize(size, size));
     return icon;
 }

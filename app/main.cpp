@@ -8,7 +8,7 @@
 #include "app/PolishTranslations.h"
 #include "app/WindowLook.h"
 #include "app/pomoc.h"
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/qt/QtMainThreadDispatcher.h"
 

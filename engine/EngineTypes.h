@@ -6,7 +6,7 @@
 #include <cstring>
 #include <functional>
 
-#include "board/types/ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 // Square indices 0..63 are Square - 1 (0 = A8, 63 = H1).
 // Piece codes: 0 pawn, 1 knight, 2 bishop, 3 rook, 4 queen, 5 king, 6 empty.

@@ -1,5 +1,5 @@
-// Perft and search speed of the engine; with the reference engine built, the
-// same work on it, so that the two are measured side by side in one run.
+// Perft and search speed of the engine and the same work on the reference
+// engine, so that the two are measured side by side in one run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,9 +7,7 @@
 
 #include "engine/ChessEngine.h"
 #include "tools/kolvar-engine/UciPosition.h"
-#ifdef KOLVAR_WITH_LITERAL_ENGINE
 #include "tests/engine-literal/LiteralEngine.h"
-#endif
 
 namespace {
 
@@ -66,7 +64,5 @@ void ThinkArgs(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(Perft<TChessEngine>)->Apply(PerftArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(Think<TChessEngine>)->Apply(ThinkArgs);
-#ifdef KOLVAR_WITH_LITERAL_ENGINE
 BENCHMARK(Perft<TLiteralEngine>)->Apply(PerftArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(Think<TLiteralEngine>)->Apply(ThinkArgs);
-#endif

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "board/play/ComputerGame.h"
+#include "play/ComputerGame.h"
 #include "platform/core/MainThreadDispatcher.h"
 
 namespace {

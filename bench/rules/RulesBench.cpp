@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 #include "tests/support/LongGame.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <memory>
 
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 #include "platform/qt/QtMainThreadDispatcher.h"
 
 namespace {

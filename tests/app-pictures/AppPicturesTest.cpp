@@ -8,6 +8,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <string>
+#include <string_view>
+
+#include "resources/AppPictures.h"
 
 namespace {
 
@@ -17,15 +21,10 @@ QImage Load(const QString& relativePath) {
     return QImage(Resources + '/' + relativePath).convertToFormat(QImage::Format_ARGB32);
 }
 
-struct GlyphCase {
-    const char* name;
-    int size;
-};
-
-const GlyphCase Glyphs[] = {
-    {"back", 24}, {"stop", 24}, {"forward", 24}, {"move", 24}, {"new", 24},
-    {"save", 24}, {"help", 24}, {"exit", 24},    {"tick", 18},
-};
+// The buttons' glyphs are 24 pixels square; the help window's tick is 18.
+int GlyphSize(const char* name) {
+    return std::string_view(name) == "tick" ? 18 : 24;
+}
 
 // Mean over the visible pixels, each weighted by its alpha.
 template <typename Measure>
@@ -60,12 +59,12 @@ int VisibleAreaDifference(const QImage& a, const QImage& b) {
 }
 
 TEST(AppPictures, GlyphsHaveTheirButtonSizeWithTransparency) {
-    for (const GlyphCase& glyph : Glyphs) {
+    for (const char* name : GlyphNames) {
         for (const char* suffix : {"", "-disabled"}) {
-            SCOPED_TRACE(std::string(glyph.name) + suffix);
-            const QImage picture = Load(QStringLiteral("glyphs/%1%2.png").arg(glyph.name, suffix));
+            SCOPED_TRACE(std::string(name) + suffix);
+            const QImage picture = Load(QStringLiteral("glyphs/%1%2.png").arg(name, suffix));
             ASSERT_FALSE(picture.isNull());
-            EXPECT_EQ(picture.size(), QSize(glyph.size, glyph.size));
+            EXPECT_EQ(picture.size(), QSize(GlyphSize(name), GlyphSize(name)));
             EXPECT_TRUE(picture.hasAlphaChannel());
             EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << "the corner shows the button";
         }
@@ -73,10 +72,10 @@ TEST(AppPictures, GlyphsHaveTheirButtonSizeWithTransparency) {
 }
 
 TEST(AppPictures, DisabledGlyphsAreGreyerAndLighterOverTheSameArea) {
-    for (const GlyphCase& glyph : Glyphs) {
-        SCOPED_TRACE(glyph.name);
-        const QImage normal = Load(QStringLiteral("glyphs/%1.png").arg(glyph.name));
-        const QImage disabled = Load(QStringLiteral("glyphs/%1-disabled.png").arg(glyph.name));
+    for (const char* name : GlyphNames) {
+        SCOPED_TRACE(name);
+        const QImage normal = Load(QStringLiteral("glyphs/%1.png").arg(name));
+        const QImage disabled = Load(QStringLiteral("glyphs/%1-disabled.png").arg(name));
         ASSERT_EQ(normal.size(), disabled.size());
         EXPECT_LT(MeanSaturation(disabled), MeanSaturation(normal));
         EXPECT_GT(MeanLightness(disabled), MeanLightness(normal));
@@ -85,7 +84,7 @@ TEST(AppPictures, DisabledGlyphsAreGreyerAndLighterOverTheSameArea) {
 }
 
 TEST(AppPictures, IconIsDrawnForEachDesktopSize) {
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : IconSizes) {
         SCOPED_TRACE(size);
         const QImage icon = Load(QStringLiteral("icons/kolvar-%1.png").arg(size));
         ASSERT_FALSE(icon.isNull());

@@ -21,7 +21,7 @@
 
 #include "app/ChessPrg.h"
 #include "app/PolishTranslations.h"
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/qt/QtMainThreadDispatcher.h"
 #include "tests/support/QtTestApp.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/types/ChessTypes.h"
+#include "chess/ChessTypes.h"
 #include "engine/EngineTypes.h"
 
 struct TFenPosition {

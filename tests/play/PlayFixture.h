@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "board/play/ComputerGame.h"
+#include "play/ComputerGame.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "tests/support/PositionText.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 
 namespace {
 

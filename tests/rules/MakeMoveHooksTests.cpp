@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 #include "tests/support/PositionText.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 
 // Plays the legal move whose position text has been seen least often (the
 // first in square order among equals), never one seen twice already, so no

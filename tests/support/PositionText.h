@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "board/types/ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 inline std::string PositionText(std::initializer_list<std::pair<Square, char>> pieces) {
     std::string text(SquareCount, ' ');

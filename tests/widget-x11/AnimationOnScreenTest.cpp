@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 #include "platform/qt/QtMainThreadDispatcher.h"
 
 namespace {

@@ -214,7 +214,9 @@ TEST(Painting, PiecesAreCentredByTheirInsetNeverScaled) {
         EXPECT_EQ(board->Canvas().Pixel(left, row), rook) << c.Square << '/' << c.Cell;
         EXPECT_EQ(board->Canvas().Pixel(right, row), rook) << c.Square << '/' << c.Cell;
         EXPECT_NE(board->Canvas().Pixel(right + 1, row), rook) << c.Square << '/' << c.Cell;
-        if (left > 0) EXPECT_NE(board->Canvas().Pixel(left - 1, row), rook) << c.Square;
+        if (left > 0) {
+            EXPECT_NE(board->Canvas().Pixel(left - 1, row), rook) << c.Square;
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 #include "tests/support/QtTestApp.h"
 
 inline QApplication& TestApp() {

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 
 class TBoardDriver {
 public:

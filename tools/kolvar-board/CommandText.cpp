@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/types/ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 bool IsBlank(char c);
 std::string_view Trim(std::string_view s);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "board/types/ChessTypes.h"
+#include "chess/ChessTypes.h"
 #include "engine/ChessEngine.h"
 
 struct TUciPosition {

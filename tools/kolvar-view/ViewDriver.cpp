@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "CommandText.h"
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 
 namespace {
 

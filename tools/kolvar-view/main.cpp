@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "ViewDriver.h"
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 #include "platform/qt/QtMainThreadDispatcher.h"
 
 int main(int argc, char** argv) {

@@ -4,8 +4,5 @@
 #pragma once
 
 #include <QImage>
-#include <array>
-
-inline constexpr std::array IconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
 QImage DrawAppIcon(int size);

@@ -5,12 +5,14 @@
 #include <QImage>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "AppIcon.h"
 #include "DesktopEntry.h"
 #include "DisabledVariant.h"
 #include "Glyphs.h"
+#include "resources/AppPictures.h"
 
 namespace {
 
@@ -21,6 +23,13 @@ const std::pair<const char*, GlyphPainter> GlyphTable[] = {
     {"move", DrawMoveGlyph}, {"new", DrawNewGlyph},   {"save", DrawSaveGlyph},
     {"help", DrawHelpGlyph}, {"exit", DrawExitGlyph}, {"tick", DrawTickGlyph},
 };
+
+// The drawing of a glyph named in the list of the application's pictures.
+GlyphPainter PainterFor(std::string_view name) {
+    for (const auto& [glyphName, draw] : GlyphTable)
+        if (name == glyphName) return draw;
+    return {};
+}
 
 bool Complain(const QString& path) {
     std::fprintf(stderr, "make-app-pictures: cannot write %s\n", qPrintable(path));
@@ -40,7 +49,12 @@ bool MadeFolder(const QString& path) {
 bool WriteGlyphs(const QString& outDir) {
     const QString folder = outDir + "/glyphs";
     if (!MadeFolder(folder)) return false;
-    for (const auto& [name, draw] : GlyphTable) {
+    for (const char* name : GlyphNames) {
+        const GlyphPainter draw = PainterFor(name);
+        if (!draw) {
+            std::fprintf(stderr, "make-app-pictures: no drawing for the glyph %s\n", name);
+            return false;
+        }
         const QImage glyph = draw();
         const QString stem = folder + '/' + name;
         if (!SavePng(glyph, stem + ".png")) return false;

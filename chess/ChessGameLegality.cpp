@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/thread/ChessThread.h"
+#include "play/ChessThread.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/types/ChessTypes.h"
+#include "chess/ChessTypes.h"
 #include "platform/core/Color.h"
 #include "platform/core/ThreadPriority.h"
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "board/play/ComputerGame.h"
+#include "play/ComputerGame.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Cursor.h"
 #include "platform/gui/Font.h"

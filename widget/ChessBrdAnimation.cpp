@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 #include "platform/core/TickCount.h"
 
 void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {

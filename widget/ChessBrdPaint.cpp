@@ -3,7 +3,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 
 bool TChessBrd::HasImage(const QImage& bitmap) {
     return bitmap.width() > 0 && bitmap.height() > 0;

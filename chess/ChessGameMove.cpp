@@ -1,6 +1,6 @@
 // Making a move: the record, the board, the rules' state, the end of the game
 // and the events, in the one order every caller relies on.
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 
 namespace {
 

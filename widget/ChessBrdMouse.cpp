@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 
 namespace {
 

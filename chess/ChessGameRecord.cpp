@@ -2,7 +2,7 @@
 // move list.
 #include <cstring>
 
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "board/types/ChessTypes.h"
+#include "chess/ChessTypes.h"
 #include "engine/ChessEngine.h"
 #include "platform/core/Thread.h"
 #include "platform/core/ThreadPriority.h"

@@ -1,4 +1,4 @@
-#include "board/play/ComputerGame.h"
+#include "play/ComputerGame.h"
 
 #include "platform/core/MainThreadDispatcher.h"
 

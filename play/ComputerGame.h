@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "board/rules/ChessGame.h"
-#include "engine/thread/ChessThread.h"
+#include "chess/ChessGame.h"
+#include "play/ChessThread.h"
 
 class TComputerGame : public TChessGame {
 public:

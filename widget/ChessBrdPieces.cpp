@@ -2,7 +2,7 @@
 // pictures, and the picture of each piece letter.
 #include <string_view>
 
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 
 namespace {
 

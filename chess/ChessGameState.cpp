@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "board/rules/ChessGame.h"
+#include "chess/ChessGame.h"
 
 namespace {
 

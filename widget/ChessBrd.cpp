@@ -1,6 +1,6 @@
 // The board widget: construction, the view properties and the Qt events that
 // reach the board.
-#include "board/widget/ChessBrd.h"
+#include "widget/ChessBrd.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
