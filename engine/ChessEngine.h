@@ -64,7 +64,7 @@ public:
 
     TChessEngine();
 
-    void SetSource(const TEngineSource& source) { Source_ = source; }
+    void SetPosition(const TSearchPosition& position) { Position_ = position; }
 
     // Set by another thread; read at every Search node and before each move of
     // a Search loop.
@@ -231,5 +231,5 @@ private:
     TMove SavedLine_[MaxPly]{};
     int SavedLength_ = 0;
 
-    TEngineSource Source_;
+    TSearchPosition Position_;
 };

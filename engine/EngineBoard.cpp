@@ -71,22 +71,21 @@ void TChessEngine::ClearSquare(int sq) {
 }
 
 void TChessEngine::LoadBoard() {
-    assert(Source_.Board && Source_.WhiteToMove && Source_.CastlingAllowed && Source_.EnPassant);
     for (auto& set : Pieces_)
         for (TBitboard& b : set) b = 0;
     Occupied_[White] = Occupied_[Black] = 0;
     PsqSum_[White] = PsqSum_[Black] = 0;
     for (int i = 0; i < 64; ++i) {
         Color_[i] = Piece_[i] = Empty;
-        char c = Source_.Board[i + 1];
+        char c = Position_.Board[i + 1];
         int color = ColorOfCharacter(c), piece = PieceOfCharacter(c);
         // A letter with a colour but no piece would index the tables out of range.
         if (color != Empty && piece != Empty) PutPiece(i, color, piece);
     }
-    Side_ = *Source_.WhiteToMove ? White : Black;
+    Side_ = Position_.WhiteToMove ? White : Black;
     XSide_ = 1 - Side_;
-    Castle_ = *Source_.CastlingAllowed & AllCastlingRights;
-    EpSquare_ = int(*Source_.EnPassant) - 1;
+    Castle_ = Position_.CastlingAllowed & AllCastlingRights;
+    EpSquare_ = int(Position_.EnPassant) - 1;
     ValidateCastling();
     ValidateEnPassant();
     Unusual_ = !CheckOrdinary();

@@ -1,5 +1,5 @@
-// What the engine shares with its callers: the move record, its flags, where
-// the engine reads the position from, and the report of a finished iteration.
+// What the engine shares with its callers: the move record, its flags, the
+// position a search starts from, and the report of a finished iteration.
 #pragma once
 
 #include <cstdint>
@@ -39,17 +39,17 @@ struct TMoveEntry {
     std::int32_t Score = 0;
 };
 
-// Where a search reads the position and the depth: fields of the board
-// component (or of a tool that stands in for it), read at the start of a search.
-struct TEngineSource {
-    const char* Board = nullptr;  // 66 characters, [1..64] the squares
-    const bool* WhiteToMove = nullptr;
-    const CastleSet* CastlingAllowed = nullptr;
-    const Square* EnPassant = nullptr;
-    const int* SearchDepth = nullptr;
+// What a search starts from: the position in the board component's form and
+// the depth. The engine keeps its own copy, so the caller's may change at once.
+struct TSearchPosition {
+    char Board[BoardCells] = {};  // [1..64] the squares
+    bool WhiteToMove = true;
+    CastleSet CastlingAllowed = 0;
+    Square EnPassant = None;
+    int SearchDepth = 1;
 };
 
 // Called after each completed iteration with the root's score, the nodes of
 // this search so far and the principal variation.
-using TIterationCallback = std::function<void(int depth, int score, std::uint64_t nodes,
-                                              const TMove* pv, int pvLength)>;
+using TIterationCallback =
+    std::function<void(int depth, int score, std::uint64_t nodes, const TMove* pv, int pvLength)>;

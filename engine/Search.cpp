@@ -14,7 +14,6 @@ constexpr int PvBonus = 10000000;
 }  // namespace
 
 void TChessEngine::Think() {
-    assert(Source_.SearchDepth);
     LoadBoard();
     PrepareEvalTables();
     for (auto& row : History_)
@@ -22,7 +21,7 @@ void TChessEngine::Think() {
     FollowPv_ = true;
     Nodes_ = 0;
     Aborted_ = false;
-    int depth = std::clamp(*Source_.SearchDepth, 1, 8);
+    int depth = std::clamp(Position_.SearchDepth, 1, 8);
     SaveRootLine();
     for (int d = 1; d <= depth; ++d) {
         if (Stopped()) break;

@@ -1,5 +1,6 @@
 #include "play/ChessThread.h"
 
+#include <algorithm>
 #include <utility>
 
 TChessThread::TChessThread(const TChessThreadLinks& links, TMakeMoveCallback onMakeMove,
@@ -7,15 +8,7 @@ TChessThread::TChessThread(const TChessThreadLinks& links, TMakeMoveCallback onM
     : links_(links),
       onMakeMove_(std::move(onMakeMove)),
       onThinkingDone_(std::move(onThinkingDone)),
-      engine_(std::make_unique<TChessEngine>()) {
-    TEngineSource source;
-    source.Board = links.Board;
-    source.WhiteToMove = links.WhiteToMove;
-    source.CastlingAllowed = links.CastlingAllowed;
-    source.EnPassant = links.EnPassant;
-    source.SearchDepth = links.SearchDepth;
-    engine_->SetSource(source);
-}
+      engine_(std::make_unique<TChessEngine>()) {}
 
 TChessThread::~TChessThread() {
     RequestStop();
@@ -52,6 +45,13 @@ void TChessThread::SearchAndMove(std::uint64_t wakeSeen) {
     SetPriority(*links_.Priority);
     thinking_.store(true);
     searchCount_.fetch_add(1);
+    TSearchPosition position;
+    std::copy_n(links_.Board, BoardCells, position.Board);
+    position.WhiteToMove = *links_.WhiteToMove;
+    position.CastlingAllowed = *links_.CastlingAllowed;
+    position.EnPassant = *links_.EnPassant;
+    position.SearchDepth = *links_.SearchDepth;
+    engine_->SetPosition(position);
     engine_->Think();
     if (StopRequested()) {
         ReportDone();

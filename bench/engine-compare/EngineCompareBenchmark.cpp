@@ -33,7 +33,7 @@ std::uint64_t SearchAll(const std::vector<TFenPosition>& positions) {
     std::uint64_t nodes = 0;
     for (const TFenPosition& p : positions) {
         auto engine = std::make_unique<TEngine>();
-        engine->SetSource(p.Source());
+        engine->SetPosition(p);
         engine->Think();
         nodes += engine->Nodes();
     }
@@ -44,7 +44,7 @@ template <class TEngine>
 std::uint64_t StartPerft() {
     static const TFenPosition start = PositionFromFen(StandardFens()[0]);
     auto engine = std::make_unique<TEngine>();
-    engine->SetSource(start.Source());
+    engine->SetPosition(start);
     engine->LoadBoard();
     return engine->Perft(PerftDepth);
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/ChessEngine.h"
-#include "tools/kolvar-engine/UciPosition.h"
 #include "tests/engine-literal/LiteralEngine.h"
+#include "tools/kolvar-engine/UciPosition.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ template <class TEngine>
 void Perft(benchmark::State& state) {
     TUciPosition position = PositionOf(int(state.range(0)), 1);
     auto engine = std::make_unique<TEngine>();
-    engine->SetSource(position.Source());
+    engine->SetPosition(position);
     std::uint64_t leaves = 0;
     for (auto _ : state) {
         engine->LoadBoard();
@@ -45,7 +45,7 @@ void Think(benchmark::State& state) {
     std::uint64_t nodes = 0;
     for (auto _ : state) {
         auto engine = std::make_unique<TEngine>();
-        engine->SetSource(position.Source());
+        engine->SetPosition(position);
         engine->Think();
         nodes += engine->Nodes();
     }

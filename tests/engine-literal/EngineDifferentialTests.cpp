@@ -54,8 +54,8 @@ struct TEnginePair {
     std::unique_ptr<TChessEngine> Fast = std::make_unique<TChessEngine>();
 
     explicit TEnginePair(const TFenPosition& position) : Position(position) {
-        Literal->SetSource(Position.Source());
-        Fast->SetSource(Position.Source());
+        Literal->SetPosition(Position);
+        Fast->SetPosition(Position);
         Literal->LoadBoard();
         Fast->LoadBoard();
         Literal->PrepareEvalTables();
@@ -105,7 +105,7 @@ TSearchResult SearchWith(TEngine& engine, const TFenPosition& position, int dept
         out << d << ": " << score << " " << nodes << " " << LineText(pv, length);
         r.Iterations.push_back(out.str());
     };
-    engine.SetSource(p.Source());
+    engine.SetPosition(p);
     engine.Think();
     engine.OnIteration = nullptr;
     r.Best = engine.BestMove();
@@ -270,8 +270,8 @@ TEST(EngineDifferential, SearchesThroughGames) {
                 break;
             }
             // The history table the search left orders the quiet moves.
-            e.Literal->SetSource(position.Source());
-            e.Fast->SetSource(position.Source());
+            e.Literal->SetPosition(position);
+            e.Fast->SetPosition(position);
             e.Literal->LoadBoard();
             e.Fast->LoadBoard();
             const std::vector<TMoveEntry> literalList = e.Literal->GeneratedMoves();

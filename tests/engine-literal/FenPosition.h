@@ -9,18 +9,7 @@
 #include "chess/ChessTypes.h"
 #include "engine/EngineTypes.h"
 
-struct TFenPosition {
-    char Board[BoardCells] = {};
-    bool WhiteToMove = true;
-    CastleSet CastlingAllowed = 0;
-    Square EnPassant = None;
-    int SearchDepth = 1;
-
-    // The engine keeps these pointers: the position must outlive its use.
-    TEngineSource Source() const {
-        return TEngineSource{Board, &WhiteToMove, &CastlingAllowed, &EnPassant, &SearchDepth};
-    }
-};
+struct TFenPosition : TSearchPosition {};
 
 // Reads the board, side, castling and en-passant fields; the move counters,
 // if present, are ignored. Malformed text is a programming error (assert).

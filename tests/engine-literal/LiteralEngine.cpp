@@ -59,9 +59,8 @@ void TLiteralEngine::InitGeometry() {
 }
 
 void TLiteralEngine::LoadBoard() {
-    assert(Source.Board && Source.WhiteToMove && Source.CastlingAllowed && Source.EnPassant);
     for (int i = 0; i < 64; ++i) {
-        const unsigned char c = static_cast<unsigned char>(Source.Board[i + 1]);
+        const unsigned char c = static_cast<unsigned char>(Position.Board[i + 1]);
         if (c >= 66 && c <= 82)
             Color[i] = White;
         else if (c >= 98 && c <= 114)
@@ -93,7 +92,7 @@ void TLiteralEngine::LoadBoard() {
                 break;
         }
     }
-    SideToMove = *Source.WhiteToMove ? White : Black;
+    SideToMove = Position.WhiteToMove ? White : Black;
     XSide = 1 - SideToMove;
 
     // Rights the position does not bear out (king or rook away from its
@@ -101,7 +100,7 @@ void TLiteralEngine::LoadBoard() {
     auto holds = [this](Square sq, int colour, int piece) {
         return Color[Idx(sq)] == colour && Piece[Idx(sq)] == piece;
     };
-    const CastleSet rights = *Source.CastlingAllowed;
+    const CastleSet rights = Position.CastlingAllowed;
     Castle = 0;
     if ((rights & CastleBit(WhiteKingSide)) && holds(E1, White, King) && holds(H1, White, Rook))
         Castle |= 1;
@@ -112,7 +111,7 @@ void TLiteralEngine::LoadBoard() {
     if ((rights & CastleBit(BlackQueenSide)) && holds(E8, Black, King) && holds(A8, Black, Rook))
         Castle |= 8;
 
-    EpSquare = int(*Source.EnPassant) - 1;
+    EpSquare = int(Position.EnPassant) - 1;
     Ply = 0;
     ListStart[0] = 0;
 }

@@ -21,7 +21,7 @@ public:
 
     TLiteralEngine();
 
-    void SetSource(const TEngineSource& source) { Source = source; }
+    void SetPosition(const TSearchPosition& position) { Position = position; }
 
     std::atomic<bool> StopRequested{false};
     TIterationCallback OnIteration;
@@ -76,7 +76,7 @@ private:
     bool ListOverflowed() const { return ListEnd[Ply] > MoveStackSize; }
     std::vector<TMoveEntry> CurrentList() const;
 
-    TEngineSource Source;
+    TSearchPosition Position;
 
     // Evaluation tables.
     std::int32_t PieceSquare[2][6][64]{};

@@ -238,6 +238,7 @@ TEST(LiteralMoveGeneration, CharactersOutsideThePieceLettersLoadEmpty) {
     TLoadedEngine noisy(StartFen);
     const char junk[] = ".#x@Z0-a";
     for (int sq = A6; sq <= H3; ++sq) noisy.Position.Board[sq] = junk[sq % 8];
+    noisy->SetPosition(noisy.Position);
     noisy->LoadBoard();
     noisy->PrepareEvalTables();
     EXPECT_EQ(MovesOf(noisy->GeneratedMoves()), MovesOf(clean->GeneratedMoves()));
@@ -259,6 +260,7 @@ TEST(LiteralMoveGeneration, OddBoardsStayInRange) {
     EXPECT_EQ(edgeBlack->Perft(1), 5u);
     for (TLoadedEngine* e : {&top, &bottom, &edge, &edgeBlack}) {
         e->Position.SearchDepth = 3;
+        e->Engine->SetPosition(e->Position);
         e->Engine->Think();
     }
     EXPECT_FALSE(top->RootHadLegalMove());

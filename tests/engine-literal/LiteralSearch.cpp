@@ -7,7 +7,6 @@
 #include "tests/engine-literal/LiteralEngine.h"
 
 void TLiteralEngine::Think() {
-    assert(Source.SearchDepth);
     LoadBoard();
     PrepareEvalTables();
     for (auto& row : History)
@@ -16,7 +15,7 @@ void TLiteralEngine::Think() {
     NodeCount = 0;
     RootLegal = true;
 
-    const int n = std::clamp(*Source.SearchDepth, 1, 8);
+    const int n = std::clamp(Position.SearchDepth, 1, 8);
     for (int d = 1; d <= n; ++d) {
         if (StopRequested) continue;
         FollowPv = true;

@@ -95,7 +95,7 @@ TEST(LiteralSearch, RootWithoutLegalMoveKeepsThePreviousChoice) {
     e->Think();
     TFenPosition stalemate = PositionFromFen(cases[0].Fen);
     stalemate.SearchDepth = 2;
-    e->SetSource(stalemate.Source());
+    e->SetPosition(stalemate);
     e->Think();
     EXPECT_FALSE(e->RootHadLegalMove());
     EXPECT_EQ(e->BestMove(), MoveOf(A1, A8, 0));

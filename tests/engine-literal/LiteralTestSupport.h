@@ -31,7 +31,7 @@ struct TLoadedEngine {
 
     explicit TLoadedEngine(std::string_view fen, int depth = 1) : Position(PositionFromFen(fen)) {
         Position.SearchDepth = depth;
-        Engine->SetSource(Position.Source());
+        Engine->SetPosition(Position);
         Engine->LoadBoard();
         Engine->PrepareEvalTables();
     }

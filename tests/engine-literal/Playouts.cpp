@@ -23,7 +23,7 @@ const std::vector<std::string>& StandardFens() {
 
 std::vector<TMove> LegalMoves(const TFenPosition& position) {
     static thread_local auto engine = std::make_unique<TLiteralEngine>();
-    engine->SetSource(position.Source());
+    engine->SetPosition(position);
     engine->LoadBoard();
     std::vector<TMove> legal;
     for (const TMoveEntry& entry : engine->GeneratedMoves()) {

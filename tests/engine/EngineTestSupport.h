@@ -17,7 +17,7 @@ struct TEngineFixture {
         std::string error;
         EXPECT_TRUE(Position.SetFen(fen, error)) << fen << ": " << error;
         Position.SearchDepth = depth;
-        Engine->SetSource(Position.Source());
+        Engine->SetPosition(Position);
         Engine->LoadBoard();
         Engine->PrepareEvalTables();
     }

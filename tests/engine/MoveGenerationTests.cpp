@@ -146,19 +146,15 @@ TEST(EngineMoveGeneration, NoKingMeansNoCheck) {
 }
 
 TEST(EngineMoveGeneration, CharactersOutsideThePieceLettersLoadEmpty) {
-    char board[BoardCells];
+    TSearchPosition position;
+    char* board = position.Board;
     std::memset(board, ' ', BoardCells - 1);
-    board[BoardCells - 1] = '\0';
     const char* odd = ".x0Az@C~";  // 'C' gives a colour but no piece
     for (int i = 0; i < 8; ++i) board[1 + i] = odd[i];
     board[1 + Sq("e1")] = 'K';
     board[1 + Sq("e8")] = 'k';
-    bool white = true;
-    CastleSet castling = 0;
-    Square ep = None;
-    int depth = 1;
     auto engine = std::make_unique<TChessEngine>();
-    engine->SetSource(TEngineSource{board, &white, &castling, &ep, &depth});
+    engine->SetPosition(position);
     engine->LoadBoard();
     TChessEngine::TBoardState s = engine->BoardState();
     for (int i = 0; i < 64; ++i) {

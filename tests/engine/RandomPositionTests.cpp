@@ -10,17 +10,7 @@
 
 namespace {
 
-struct TRawPosition {
-    char Board[BoardCells];
-    bool WhiteToMove = true;
-    CastleSet Castling = 0;
-    Square EnPassant = None;
-    int Depth = 1;
-
-    TEngineSource Source() const {
-        return TEngineSource{Board, &WhiteToMove, &Castling, &EnPassant, &Depth};
-    }
-};
+using TRawPosition = TSearchPosition;
 
 TRawPosition RandomPosition(std::mt19937& random) {
     static constexpr char Characters[] = " PNBRQKpnbrqk";
@@ -33,7 +23,7 @@ TRawPosition RandomPosition(std::mt19937& random) {
         p.Board[i] = percent(random) <= fill ? Characters[piece(random)] : ' ';
     p.Board[BoardCells - 1] = '\0';
     p.WhiteToMove = random() % 2;
-    p.Castling = CastleSet(random() % 16);
+    p.CastlingAllowed = CastleSet(random() % 16);
     p.EnPassant = Square(random() % 65);
     return p;
 }
@@ -56,8 +46,8 @@ TEST(EngineRandomPositions, LoadGenerateAndSearchShallow) {
     auto engine = std::make_unique<TChessEngine>();
     for (int n = 0; n < 150; ++n) {
         TRawPosition p = RandomPosition(random);
-        p.Depth = 1 + n % 2;
-        engine->SetSource(p.Source());
+        p.SearchDepth = 1 + n % 2;
+        engine->SetPosition(p);
         engine->LoadBoard();
         engine->PrepareEvalTables();
         ASSERT_NO_FATAL_FAILURE(CheckMoves(*engine)) << std::string(p.Board + 1, 64);
@@ -89,9 +79,9 @@ TEST(EngineRandomPositions, ExtremeBoardsEnd) {
     queens.Board[0] = ' ';
     for (int i = 1; i <= 64; ++i) queens.Board[i] = i % 2 ? 'Q' : 'q';
     queens.Board[BoardCells - 1] = '\0';
-    queens.Depth = 2;
+    queens.SearchDepth = 2;
     auto engine = std::make_unique<TChessEngine>();
-    engine->SetSource(queens.Source());
+    engine->SetPosition(queens);
     engine->Think();
     EXPECT_TRUE(engine->UnusualPosition());
 }
@@ -127,7 +117,7 @@ TEST(EngineRandomPositions, UnsoundRightsAndSquaresDroppedOnLoading) {
     for (int value : {64, 65, 200, 255}) {
         p.EnPassant = Square(value);
         auto engine = std::make_unique<TChessEngine>();
-        engine->SetSource(p.Source());
+        engine->SetPosition(p);
         engine->LoadBoard();
         EXPECT_EQ(engine->BoardState().EpSquare, -1) << value;
     }

@@ -122,6 +122,7 @@ TEST(EngineSearch, RootWithoutLegalMoveKeepsThePreviousMove) {
     for (const auto& c : cases) {
         std::string error;
         ASSERT_TRUE(f.Position.SetFen(c.Fen, error));
+        f.Engine->SetPosition(f.Position);
         f.Engine->Think();
         EXPECT_FALSE(f.Engine->RootHadLegalMove()) << c.Fen;
         EXPECT_EQ(f.Engine->RootScore(), c.Score) << c.Fen;

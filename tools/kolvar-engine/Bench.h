@@ -44,7 +44,7 @@ TBenchResult RunBenchWith(std::ostream& out, int depth) {
         position.SetFen(fen, error);
         position.SearchDepth = depth;
         auto engine = std::make_unique<TEngine>();
-        engine->SetSource(position.Source());
+        engine->SetPosition(position);
         engine->Think();
         result.Nodes += engine->Nodes();
         out << "info string bench position " << ++index << " bestmove "

@@ -135,7 +135,7 @@ bool TUciPosition::PlayMove(TChessEngine& engine, const std::string& text) {
         promote = int(p - "nbrq") + Knight;
     }
     if (from < 0 || to < 0) return false;
-    engine.SetSource(Source());
+    engine.SetPosition(*this);
     engine.LoadBoard();
     for (const TMoveEntry& entry : engine.GeneratedMoves()) {
         TMove m = entry.Move;

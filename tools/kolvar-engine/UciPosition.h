@@ -8,13 +8,7 @@
 #include "chess/ChessTypes.h"
 #include "engine/ChessEngine.h"
 
-struct TUciPosition {
-    char Board[BoardCells]{};
-    bool WhiteToMove = true;
-    CastleSet CastlingAllowed = AllCastlingRights;
-    Square EnPassant = None;
-    int SearchDepth = 1;
-
+struct TUciPosition : TSearchPosition {
     TUciPosition() { SetStart(); }
 
     void SetStart();
@@ -25,10 +19,6 @@ struct TUciPosition {
     // Plays a coordinate move ("e2e4", "e7e8q") through the engine's own
     // generation and DoMove; false if no legal move matches.
     bool PlayMove(TChessEngine& engine, const std::string& text);
-
-    TEngineSource Source() const {
-        return TEngineSource{Board, &WhiteToMove, &CastlingAllowed, &EnPassant, &SearchDepth};
-    }
 };
 
 // "e2e4", with the promotion piece in lower case ("a7a8q").

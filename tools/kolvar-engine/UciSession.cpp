@@ -210,7 +210,7 @@ void TUciSession::RunSearch(TGoLimits limits) {
     SearchStart_ = Clock::now();
     SoftLimit_ = limits.SoftLimit;
     LastLine_.clear();
-    Engine_->SetSource(Position_.Source());
+    Engine_->SetPosition(Position_);
     Engine_->OnIteration = [this](int depth, int score, std::uint64_t nodes, const TMove* pv,
                                   int length) { ReportIteration(depth, score, nodes, pv, length); };
 
@@ -241,7 +241,7 @@ void TUciSession::RunSearch(TGoLimits limits) {
 }
 
 void TUciSession::RunPerft(int depth) {
-    Engine_->SetSource(Position_.Source());
+    Engine_->SetPosition(Position_);
     Engine_->LoadBoard();
     std::uint64_t total = 0;
     for (const TMoveEntry& entry : Engine_->GeneratedMoves()) {
