@@ -113,8 +113,16 @@ public:
 
     // --- Making moves -------------------------------------------------------------
     bool MakeMove(Square oldSq, Square newSq);
+    // The same move with its promotion piece chosen ("q", "r", "b" or "n", either
+    // case; anything else means PromotionPiece): a pawn reaching its last rank
+    // becomes that piece, and PromotionPiece stays as it is for later moves.
+    bool MakeMove(Square oldSq, Square newSq, char promotion);
     bool UserMove(Square oldSq, Square newSq);
+    bool UserMove(Square oldSq, Square newSq, char promotion);
+    // Turns a pawn on its last rank into PromotionPiece (or into the piece given).
     void PromotePawn(Square sq);
+    void PromotePawn(Square sq, char piece);
+    static bool IsPromotionLetter(char c);
 
     // --- The record -------------------------------------------------------------
     bool GotoMove(int moveNumber, bool whiteToMove);

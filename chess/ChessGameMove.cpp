@@ -28,18 +28,23 @@ char Upper(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
 }
 
-bool IsPromotionLetter(char c) {
-    const char u = Upper(c);
-    return u == 'Q' || u == 'R' || u == 'B' || u == 'N';
-}
-
 }  // namespace
 
 bool TChessGame::EitherKingAttackedNow() const {
     return WhiteKingAttacked(None, None) || BlackKingAttacked(None, None);
 }
 
+bool TChessGame::IsPromotionLetter(char c) {
+    const char u = Upper(c);
+    return u == 'Q' || u == 'R' || u == 'B' || u == 'N';
+}
+
 bool TChessGame::MakeMove(Square oldSq, Square newSq) {
+    return MakeMove(oldSq, newSq, '\0');
+}
+
+bool TChessGame::MakeMove(Square oldSq, Square newSq, char promotion) {
+    const bool chosen = IsPromotionLetter(promotion);
     GameOver_ = false;
     if (!IsLegalMove(oldSq, newSq)) return false;
     bool check = WhiteKingAttacked(oldSq, newSq) || BlackKingAttacked(oldSq, newSq);
@@ -77,12 +82,15 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq) {
 
     const char moved = Board_[newSq];
     if ((moved == 'P' || moved == 'p') && (RankOf(newSq) == 8 || RankOf(newSq) == 1)) {
-        char newPiece = PromotionPiece_;
+        const char offered = chosen ? promotion : PromotionPiece_;
+        char newPiece = offered;
         if (OnPromotion) OnPromotion(*this, oldSq, newSq, newPiece);
-        // Only a piece a pawn may become is kept; anything else would put a
-        // letter on the board that no rule knows.
-        SetPromotionPiece(newPiece);
-        PromotePawn(newSq);
+        // Only a piece a pawn may become is taken; anything else would put a
+        // letter on the board that no rule knows. A handler's answer stays in
+        // force for later promotions unless this move's piece was chosen.
+        if (!IsPromotionLetter(newPiece)) newPiece = offered;
+        if (!chosen) SetPromotionPiece(newPiece);
+        PromotePawn(newSq, newPiece);
         check = EitherKingAttackedNow();
     }
 
@@ -225,7 +233,11 @@ void TChessGame::SetPromotionPiece(char value) {
 }
 
 void TChessGame::PromotePawn(Square sq) {
-    const char piece = Upper(PromotionPiece_);
+    PromotePawn(sq, PromotionPiece_);
+}
+
+void TChessGame::PromotePawn(Square sq, char letter) {
+    const char piece = Upper(letter);
     if (RankOf(sq) == 8) Board_[sq] = piece;
     if (RankOf(sq) == 1) Board_[sq] = char(piece + 32);
     DrawSquare(sq);
@@ -234,8 +246,12 @@ void TChessGame::PromotePawn(Square sq) {
 }
 
 bool TChessGame::UserMove(Square oldSq, Square newSq) {
+    return UserMove(oldSq, newSq, '\0');
+}
+
+bool TChessGame::UserMove(Square oldSq, Square newSq, char promotion) {
     StopThinking();
-    const bool result = MakeMove(oldSq, newSq);
+    const bool result = MakeMove(oldSq, newSq, promotion);
     Halted_ = false;
     StartThinking();
     return result;

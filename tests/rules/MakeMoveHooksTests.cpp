@@ -117,4 +117,30 @@ TEST(MakeMoveEvents, PromotionHandlerMayOnlyChooseAPiece) {
     }
 }
 
+// A move with its promotion piece chosen (the engine's, a loaded game's, the
+// user's pick) promotes to that piece and leaves PromotionPiece for later moves.
+TEST(MakeMoveEvents, ChosenPromotionPieceServesThatMoveOnly) {
+    struct Case {
+        Square From, To;
+        char Chosen;
+        char Expected;
+    };
+    for (const Case& c : {Case{A7, A8, 'r', 'R'}, Case{A7, A8, 'N', 'N'}, Case{A7, A8, 'b', 'B'},
+                          Case{A7, A8, 'x', 'Q'}, Case{H2, H1, 'n', 'n'}}) {
+        TChessGame game;
+        game.SetPosition(PositionText({{E8, 'k'}, {E1, 'K'}, {A7, 'P'}, {H2, 'p'}}));
+        game.SetWhiteToMove(c.To == A8);
+        ASSERT_TRUE(game.MakeMove(c.From, c.To, c.Chosen));
+        EXPECT_EQ(game.PieceAt(c.To), c.Expected) << c.Chosen;
+        EXPECT_EQ(game.PromotionPiece(), 'q') << c.Chosen;
+    }
+    // The next promotion without a choice is a queen again.
+    TChessGame game;
+    game.SetPosition(PositionText({{E8, 'k'}, {E1, 'K'}, {A7, 'P'}, {H2, 'p'}}));
+    ASSERT_TRUE(game.UserMove(A7, A8, 'n'));
+    ASSERT_TRUE(game.UserMove(H2, H1));
+    EXPECT_EQ(game.PieceAt(A8), 'N');
+    EXPECT_EQ(game.PieceAt(H1), 'q');
+}
+
 }  // namespace
