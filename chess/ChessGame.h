@@ -41,6 +41,9 @@ struct MoveInfo {
     Square OldSq = None;
     Square NewSq = None;
     Square EnPassant = None;
+    // EnPassant where a pawn of the side to move could legally take there,
+    // else None: what makes two positions the same for the repetition rule.
+    Square EnPassantCapture = None;
 
     bool Written() const { return Position[0] != '\0'; }
 };
@@ -92,6 +95,9 @@ public:
     const MoveInfo& RecordEntry(int n, int s) const;
 
     bool Halted() const { return Halted_; }
+    // Set just before a mate or draw handler runs; cleared by the next move, a
+    // new game, a new position and a step through the record. While it is set,
+    // computer play does not start.
     bool GameOver() const { return GameOver_; }
     Square DragFromSq() const { return DragFromSq_; }
     Square DragToSq() const { return DragToSq_; }
@@ -109,7 +115,12 @@ public:
     bool WhiteKingAttacked(Square oldSq, Square newSq) const;
     bool BlackKingAttacked(Square oldSq, Square newSq) const;
     bool HasLegalMove() const;
+    // The present position stands for the third time in this game: the same
+    // pieces on the same squares, the same side to move, the same castling
+    // rights and the same en-passant capture available.
     bool IsThreefoldRepetition() const;
+    // EnPassant if a pawn of the side to move can legally take there now, else None.
+    Square EnPassantCaptureSquare() const;
 
     // --- Making moves -------------------------------------------------------------
     bool MakeMove(Square oldSq, Square newSq);

@@ -233,22 +233,32 @@ bool TChessGame::HasLegalMove() const {
     return HasLegalReply(true);
 }
 
+// Only this game's entries count, and only those with the same side to move:
+// the scan steps back a whole move at a time, down to the game's first entry.
 bool TChessGame::IsThreefoldRepetition() const {
-    const int n = CurrentMove_;
     const int s = WhiteToMove_ ? 0 : 1;
-    const MoveInfo& present = RecordEntry(n, s);
+    const MoveInfo& present = RecordEntry(CurrentMove_, s);
+    const int first = (s == 0 && !FirstWhiteToMove_) ? FirstMove_ + 1 : FirstMove_;
     int count = 0;
-    int move = n, column = s;
-    while (true) {
-        // One half-move back.
-        if (column == 1) {
-            column = 0;
-        } else {
-            --move;
-            column = 1;
-        }
-        if (move < 1) break;
-        if (RecordEntry(move, column).Position == present.Position && ++count >= 2) return true;
+    for (int move = CurrentMove_ - 1; move >= first; --move) {
+        const MoveInfo& earlier = RecordEntry(move, s);
+        if (earlier.Position == present.Position && earlier.Castling == present.Castling &&
+            earlier.EnPassantCapture == present.EnPassantCapture && ++count >= 2)
+            return true;
     }
     return false;
+}
+
+// Judged by the board's own rules, so a pawn pinned to its king takes nothing.
+Square TChessGame::EnPassantCaptureSquare() const {
+    if (EnPassant_ == None) return None;
+    const int towardsTaker = WhiteToMove_ ? 1 : -1;  // the takers stand a rank nearer the mover
+    const char pawn = WhiteToMove_ ? 'P' : 'p';
+    for (const int fileStep : {-1, 1}) {
+        const Square from =
+            SquareFromFileRank(FileOf(EnPassant_) + fileStep, RankOf(EnPassant_) - towardsTaker);
+        if (from != None && Board_[from] == pawn && IsLegalMoveInternal(from, EnPassant_, false))
+            return EnPassant_;
+    }
+    return None;
 }

@@ -28,6 +28,7 @@ void TChessGame::RecordPosition(MoveInfo& entry) const {
     std::memcpy(entry.Position.data(), Board_ + 1, SquareCount);
     entry.Castling = CastlingAllowed_;
     entry.EnPassant = EnPassant_;
+    entry.EnPassantCapture = EnPassantCaptureSquare();
 }
 
 bool TChessGame::GotoMove(int moveNumber, bool whiteToMove) {
@@ -45,6 +46,7 @@ bool TChessGame::GotoMove(int moveNumber, bool whiteToMove) {
 
     CurrentMove_ = moveNumber;
     WhiteToMove_ = whiteToMove;
+    GameOver_ = false;
     const std::string old = Position();
     const MoveInfo& entry = RecordEntry(moveNumber, whiteToMove ? 0 : 1);
     std::memcpy(Board_ + 1, entry.Position.data(), SquareCount);

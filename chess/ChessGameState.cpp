@@ -56,6 +56,7 @@ void TChessGame::SetPosition(std::string_view value) {
         Board_[0] = '_';
         std::memcpy(Board_ + 1, StartPosition, SquareCount);
     }
+    GameOver_ = false;
     Paint();
 }
 
@@ -72,6 +73,7 @@ void TChessGame::ResetGame() {
     LastWhiteToMove_ = true;
     EnPassant_ = None;
     CastlingAllowed_ |= AllCastlingRights;
+    GameOver_ = false;
 }
 
 void TChessGame::NewGame() {
