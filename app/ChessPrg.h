@@ -74,8 +74,10 @@ private:
     void ConnectControls();
     void ConnectRadioGroup(QButtonGroup& group, QGroupBox* box, void (TForm1::*handler)(int));
     void ApplyColours();
+    void AnnounceGameEnd(const QString& text);
 
     std::unique_ptr<Ui::TForm1> ui_;
     QButtonGroup blackGroup_;
     QButtonGroup whiteGroup_;
+    bool gameEndAnnounced_ = false;
 };

@@ -118,13 +118,29 @@ void TForm1::ListBox1Click() {
 }
 
 void TForm1::ChessBrd1Mate() {
-    ShowMessage(MateText);
-    ChessBrd1->NewGame();
+    AnnounceGameEnd(MateText);
 }
 
 void TForm1::ChessBrd1Draw() {
-    ShowMessage(DrawText);
-    ChessBrd1->NewGame();
+    AnnounceGameEnd(DrawText);
+}
+
+// The message waits until the move that ended the game is complete: the box
+// opens after the board has returned from the move, then a new game begins,
+// and the computer opens it if it plays White. One move that both mates and
+// draws is announced once.
+void TForm1::AnnounceGameEnd(const QString& text) {
+    if (gameEndAnnounced_) return;
+    gameEndAnnounced_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            ShowMessage(text);
+            gameEndAnnounced_ = false;
+            ChessBrd1->NewGame();
+            ChessBrd1->StartThinking();
+        },
+        Qt::QueuedConnection);
 }
 
 // Random squares from the run-time library's generator, never seeded, until

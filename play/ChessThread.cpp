@@ -1,91 +1,79 @@
 #include "play/ChessThread.h"
 
-#include <algorithm>
 #include <utility>
 
-TChessThread::TChessThread(const TChessThreadLinks& links, TMakeMoveCallback onMakeMove,
-                           TDoneCallback onThinkingDone)
-    : links_(links),
-      onMakeMove_(std::move(onMakeMove)),
-      onThinkingDone_(std::move(onThinkingDone)),
-      engine_(std::make_unique<TChessEngine>()) {}
+TChessThread::TChessThread(TAnswerSink sink)
+    : sink_(std::move(sink)), engine_(std::make_unique<TChessEngine>()) {}
 
 TChessThread::~TChessThread() {
-    RequestStop();
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+        request_.reset();
+    }
+    engine_->StopRequested = true;
+    changed_.notify_all();
     Terminate();
     WaitFor();
 }
 
-void TChessThread::Wake() {
-    engine_->StopRequested.store(false, std::memory_order_relaxed);
-    wakeCount_.fetch_add(1);
+void TChessThread::Search(const TSearchRequest& request) {
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !searching_; });
+        request_ = request;
+        searching_ = true;
+        // Only the worker reads the flag during a search, and none runs now.
+        engine_->StopRequested = false;
+    }
+    changed_.notify_all();
     Resume();
 }
 
-bool TChessThread::ComputerToMove() const {
-    const bool white = *links_.WhiteToMove;
-    return (*links_.ComputerPlaysWhite && white) || (*links_.ComputerPlaysBlack && !white);
+void TChessThread::Stop() {
+    engine_->StopRequested = true;
+    std::unique_lock lock(mutex_);
+    if (request_) {  // not taken up yet: it never begins
+        request_.reset();
+        searching_ = false;
+    }
+    changed_.wait(lock, [this] { return !searching_; });
+}
+
+bool TChessThread::Searching() const {
+    std::lock_guard lock(mutex_);
+    return searching_;
 }
 
 void TChessThread::Execute() {
-    while (!Terminated()) {
-        const std::uint64_t wakeSeen = wakeCount_.load();
-        if (ComputerToMove()) {
-            SearchAndMove(wakeSeen);
-        } else {
-            WaitForWake(wakeSeen);
+    while (const std::optional<TSearchRequest> request = NextRequest()) {
+        const TSearchAnswer answer = RunSearch(*request);
+        const bool stopped = engine_->StopRequested;
+        {
+            std::lock_guard lock(mutex_);
+            searching_ = false;
         }
+        changed_.notify_all();
+        // Posted after the worker is free, so the main thread may start the
+        // next search as soon as the answer arrives.
+        if (!stopped) sink_(answer);
     }
 }
 
-// One search; its move is handed back unless a stop came. A position with no
-// move to make, or a move the board refuses, is not searched again until the
-// board wakes the worker anew.
-void TChessThread::SearchAndMove(std::uint64_t wakeSeen) {
-    SetPriority(*links_.Priority);
-    thinking_.store(true);
-    searchCount_.fetch_add(1);
-    TSearchPosition position;
-    std::copy_n(links_.Board, BoardCells, position.Board);
-    position.WhiteToMove = *links_.WhiteToMove;
-    position.CastlingAllowed = *links_.CastlingAllowed;
-    position.EnPassant = *links_.EnPassant;
-    position.SearchDepth = *links_.SearchDepth;
-    engine_->SetPosition(position);
+// Sleeps until there is a request (nothing when the thread is ending).
+std::optional<TSearchRequest> TChessThread::NextRequest() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return request_.has_value() || ending_; });
+    if (ending_) return std::nullopt;
+    std::optional<TSearchRequest> request = std::move(request_);
+    request_.reset();
+    return request;
+}
+
+TSearchAnswer TChessThread::RunSearch(const TSearchRequest& request) {
+    SetPriority(request.Priority);
+    ++searchCount_;
+    engine_->SetPosition(request.Position);
     engine_->Think();
-    if (StopRequested()) {
-        ReportDone();
-        return;
-    }
-    thinking_.store(false);
-    const bool moved = engine_->RootHadLegalMove() && HandBackMove();
-    if (moved || StopRequested()) {
-        ReportDone();
-    } else {
-        WaitForWake(wakeSeen);
-    }
-}
-
-bool TChessThread::HandBackMove() {
-    const TMove move = engine_->BestMove();
-    bool made = false;
-    Synchronize([this, move, &made] {
-        inHandBack_ = true;
-        made = onMakeMove_(Square(move.From + 1), Square(move.To + 1));
-        inHandBack_ = false;
-    });
-    return made;
-}
-
-void TChessThread::ReportDone() {
-    Synchronize([this] { onThinkingDone_(); });
-}
-
-// Parks the worker until the board wakes it, unless a wake-up came since the
-// pass began: then the worker looks at the turn again at once.
-void TChessThread::WaitForWake(std::uint64_t wakeSeen) {
-    Synchronize([this, wakeSeen] {
-        thinking_.store(false);
-        if (wakeCount_.load() == wakeSeen) Suspend();
-    });
+    return TSearchAnswer{request.Generation, engine_->RootHadLegalMove(), engine_->BestMove()};
 }

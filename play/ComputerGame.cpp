@@ -1,24 +1,38 @@
 #include "play/ComputerGame.h"
 
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
 #include "platform/core/MainThreadDispatcher.h"
+
+namespace {
+
+// The letter MakeMove takes for the engine's promotion piece code (1 knight .. 4 queen).
+char PromotionLetter(int promote) {
+    constexpr char Letters[] = {'\0', 'n', 'b', 'r', 'q'};
+    return promote >= 1 && promote <= 4 ? Letters[promote] : '\0';
+}
+
+}  // namespace
 
 TComputerGame::TComputerGame(bool designing) : Designing_(designing) {
     if (designing) return;
-    TChessThreadLinks links;
-    links.Board = MutableBoard();
-    links.WhiteToMove = &WhiteToMoveField();
-    links.CastlingAllowed = &CastlingField();
-    links.EnPassant = &EnPassantField();
-    links.ComputerPlaysWhite = &ComputerPlaysWhiteField();
-    links.ComputerPlaysBlack = &ComputerPlaysBlackField();
-    links.SearchDepth = &SearchDepthField();
-    links.Priority = &ThinkingPriorityField();
+    // Runs on the worker: the answer is only posted, with what it carries.
     Engine_ = std::make_unique<TChessThread>(
-        links, [this](Square oldSq, Square newSq) { return MakeMove(oldSq, newSq); },
-        [this] { ThinkingDone(); });
+        [alive = std::weak_ptr<TComputerGame>(alive_)](const TSearchAnswer& answer) {
+            MainThreadDispatcher().Post([alive, answer] {
+                if (const auto game = alive.lock()) game->TakeAnswer(answer);
+            });
+        });
 }
 
 TComputerGame::~TComputerGame() {
+    EndEngine();
+}
+
+void TComputerGame::EndEngine() {
+    alive_.reset();
     Engine_.reset();
 }
 
@@ -26,30 +40,61 @@ bool TComputerGame::ComputerToMove() const {
     return (ComputerPlaysWhite() && WhiteToMove()) || (ComputerPlaysBlack() && !WhiteToMove());
 }
 
-// Inside the worker's own move the worker waits for us, so it cannot park:
-// after a mate or a draw nothing is signalled (the next pass starts on
-// whatever game the handlers left), otherwise the stop takes effect right
-// after the move. Everywhere else the worker is parked before we return, with
-// the custom engine on too, should a search still be under way.
 void TComputerGame::StopThinking() {
-    if (Engine_) {
-        if (!Engine_->InHandBack()) {
-            Engine_->RequestStop();
-            while (!Engine_->Suspended()) ProcessMessages();
-        } else if (!GameOver()) {
-            Engine_->RequestStop();
-        }
-    }
+    assert(IsMainThread());
+    ++generation_;
+    awaitingAnswer_ = false;
+    if (Engine_) Engine_->Stop();
     SetHalted(true);
 }
 
 void TComputerGame::StartThinking() {
-    if (Designing_ || Loading()) return;
+    if (Designing_ || Loading() || GameOver()) return;
     if (!CustomEngine()) {
-        if (Engine_) Engine_->Wake();
+        if (Engine_ && !awaitingAnswer_ && ComputerToMove()) StartSearch();
         return;
     }
     if (ComputerToMove() && OnCalculateMove && !Halted()) AskCustomEngine();
+}
+
+// Everything the search needs is copied here, on the main thread: a setting
+// changed while it runs applies to the next search.
+void TComputerGame::StartSearch() {
+    TSearchRequest request;
+    request.Position = CurrentSearchPosition();
+    request.Priority = ThinkingPriority();
+    request.Generation = generation_;
+    searched_ = request.Position;
+    awaitingAnswer_ = true;
+    Engine_->Search(request);
+}
+
+TSearchPosition TComputerGame::CurrentSearchPosition() const {
+    TSearchPosition position;
+    std::copy_n(Board(), BoardCells, position.Board);
+    position.WhiteToMove = WhiteToMove();
+    position.CastlingAllowed = CastlingAllowed();
+    position.EnPassant = EnPassant();
+    position.SearchDepth = SearchDepth();
+    return position;
+}
+
+bool TComputerGame::StillAt(const TSearchPosition& position) const {
+    return std::memcmp(position.Board + 1, Board() + 1, SquareCount) == 0 &&
+           position.WhiteToMove == WhiteToMove() && position.CastlingAllowed == CastlingAllowed() &&
+           position.EnPassant == EnPassant();
+}
+
+// The engine's move, made exactly as it chose it, promotion piece included.
+// A move the board refuses, or no move at all, leaves the computer waiting
+// until it is started again; a move made lets it play on.
+void TComputerGame::TakeAnswer(const TSearchAnswer& answer) {
+    if (answer.Generation != generation_ || !awaitingAnswer_) return;
+    awaitingAnswer_ = false;
+    if (!answer.HasMove || !StillAt(searched_)) return;
+    const TMove move = answer.Move;
+    if (MakeMove(Square(move.From + 1), Square(move.To + 1), PromotionLetter(move.Promote)))
+        StartThinking();
 }
 
 void TComputerGame::AskCustomEngine() {
@@ -57,12 +102,6 @@ void TComputerGame::AskCustomEngine() {
     OnCalculateMove(*this, oldSq, newSq);
     if (Halted()) return;  // the handler stopped play
     if (!MakeMove(oldSq, newSq) && OnCalculationFailed) OnCalculationFailed(*this, oldSq, newSq);
-}
-
-void TComputerGame::ThinkingDone() {
-    Engine_->ClearThinkingFlag();
-    Engine_->Suspend();
-    if (!Engine_->StopRequested()) StartThinking();
 }
 
 void TComputerGame::SetThinkingPriority(TThreadPriority value) {

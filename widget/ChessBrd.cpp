@@ -75,15 +75,6 @@ void TChessBrd::SetSquareLight(const QImage& value) {
     Paint();
 }
 
-void TChessBrd::StopThinking() {
-    ++pumpDepth_;
-    TComputerGame::StopThinking();
-    --pumpDepth_;
-    if (pumpDepth_ == 0 && pendingRelease_)
-        QMetaObject::invokeMethod(
-            this, [this] { FinishPendingRelease(); }, Qt::QueuedConnection);
-}
-
 bool TChessBrd::event(QEvent* e) {
     HandleMessage();
     return QWidget::event(e);
@@ -104,11 +95,16 @@ void TChessBrd::resizeEvent(QResizeEvent*) {
 }
 
 void TChessBrd::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && dragState_ != TDragState::Idle && pumpDepth_ == 0) {
-        dragState_ = TDragState::Idle;
-        setCursor(ToQtCursor(cursor_));
-        DragCanceled();
+    if (e->key() == Qt::Key_Escape && dragState_ != TDragState::Idle) {
+        AbandonDrag();
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+// A window that stops being the active one (a modal box or dialog opened over
+// it, the user went elsewhere) takes the mouse away: no release will come.
+void TChessBrd::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) AbandonDrag();
+    QWidget::changeEvent(e);
 }

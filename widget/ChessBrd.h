@@ -6,15 +6,14 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
-#include <optional>
 
-#include "play/ComputerGame.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Cursor.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/ImageList.h"
 #include "platform/gui/Pen.h"
 #include "platform/gui/Timer.h"
+#include "play/ComputerGame.h"
 
 class TChessBrd : public QWidget, public TComputerGame {
 public:
@@ -69,10 +68,6 @@ public:
     int PieceImageIndex(char piece) const;
     const TImageList& PieceImages() const { return pieceImages_; }
 
-    // Halts computer play; input that arrives while it waits for the worker is
-    // held back until it returns.
-    void StopThinking() override;
-
 protected:
     // --- The rules' view hooks --------------------------------------------------------
     void DrawSquare(Square s) override;
@@ -101,6 +96,7 @@ protected:
 
     // --- Qt events ---------------------------------------------------------------------
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -128,7 +124,7 @@ private:
     void SlideVertically(int yFrom, int yTo, int x, int delay);
     void SlideAlongLine(int x1, int y1, int x2, int y2, int delay);
     void FinishDrag(int x, int y, bool inside);
-    void FinishPendingRelease();
+    void AbandonDrag();
     void ShowPickUpCursor(const QPoint& p);
 
     TCanvas canvas_;
@@ -148,18 +144,10 @@ private:
     bool firstPaintDone_ = false;
     bool inPaint_ = false;
     bool canvasStale_ = true;
-    int pumpDepth_ = 0;
 
     TCursor cursor_ = crDefault;
     TCursor normalCursor_ = crDefault;
     bool resizing_ = false;
     TDragState dragState_ = TDragState::Idle;
     QPoint pressPoint_;
-    // A button released while computer play was being halted: finished once
-    // the halt is over, so that no move starts in the middle of another.
-    struct TPendingRelease {
-        QPoint Point;
-        bool Inside;
-    };
-    std::optional<TPendingRelease> pendingRelease_;
 };

@@ -108,19 +108,21 @@ void TChessBrd::FinishDrag(int x, int y, bool inside) {
     MouseUp();
 }
 
-void TChessBrd::FinishPendingRelease() {
-    if (!pendingRelease_) return;
-    if (pumpDepth_ > 0) return;  // the end of that halt schedules us again
-    const TPendingRelease release = *pendingRelease_;
-    pendingRelease_.reset();
-    FinishDrag(release.Point.x(), release.Point.y(), release.Inside);
+// A drag that has lost the mouse ends as a cancelled one: the piece goes
+// back to its square, and no later click can drop it anywhere.
+void TChessBrd::AbandonDrag() {
+    resizing_ = false;
+    if (dragState_ == TDragState::Idle) return;
+    dragState_ = TDragState::Idle;
+    setCursor(ToQtCursor(cursor_));
+    DragCanceled();
 }
 
-// Input that arrives while computer play is being halted would start a drag
-// or a move in the middle of another: presses and moves are dropped then, and
-// a release is finished once the halt is over.
 void TChessBrd::mousePressEvent(QMouseEvent* e) {
-    if (pumpDepth_ > 0 || dragState_ != TDragState::Idle || pendingRelease_) return;
+    if (dragState_ != TDragState::Idle) {
+        if (e->buttons() != e->button()) return;  // the drag's button is still held
+        AbandonDrag();  // its release never reached us; this press starts anew
+    }
     const QPoint p = e->position().toPoint();
     const TMouseButton button = e->button() == Qt::RightButton    ? TMouseButton::Right
                                 : e->button() == Qt::MiddleButton ? TMouseButton::Middle
@@ -129,8 +131,8 @@ void TChessBrd::mousePressEvent(QMouseEvent* e) {
 }
 
 void TChessBrd::mouseMoveEvent(QMouseEvent* e) {
-    if (pumpDepth_ > 0 || pendingRelease_) return;
     const QPoint p = e->position().toPoint();
+    if (dragState_ != TDragState::Idle && e->buttons() == Qt::NoButton) AbandonDrag();
     MouseMove(e->buttons() & Qt::LeftButton, p.x(), p.y());
     if (dragState_ == TDragState::Pending && (std::abs(p.x() - pressPoint_.x()) >= DragThreshold ||
                                               std::abs(p.y() - pressPoint_.y()) >= DragThreshold))
@@ -145,12 +147,5 @@ void TChessBrd::mouseMoveEvent(QMouseEvent* e) {
 void TChessBrd::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     if (e->buttons() != Qt::NoButton) return;  // the drag ends with the last button
-    if (pumpDepth_ > 0) {
-        if (dragState_ != TDragState::Idle)
-            pendingRelease_ = TPendingRelease{p, rect().contains(p)};
-        else
-            MouseUp();  // a resize may end at once: it starts nothing
-        return;
-    }
     FinishDrag(p.x(), p.y(), rect().contains(p));
 }

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/HeadlessDispatcher.h"
 #include "play/ComputerGame.h"
-#include "platform/core/MainThreadDispatcher.h"
 
 namespace {
 
@@ -23,13 +23,12 @@ void PumpUntil(Condition condition) {
     while (!condition()) ProcessMessages();
 }
 
-// Both sides human, the worker started as the first paint starts it: the
-// share of one core the whole process uses over five seconds.
+// Both sides human, play started as the first paint starts it: the share of
+// one core the whole process uses over five seconds.
 void BM_IdleGameCpu(benchmark::State& state) {
     for (auto _ : state) {
         TComputerGame game;
         game.StartThinking();
-        PumpUntil([&] { return game.Engine()->Suspended(); });
         const double before = ProcessCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(5));

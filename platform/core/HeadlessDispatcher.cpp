@@ -12,3 +12,13 @@ void THeadlessDispatcher::ProcessMessages() {
     // A short block instead of a spin: the caller usually loops until a worker's call arrives.
     if (queue_.WaitForCall(std::chrono::milliseconds(1))) queue_.RunPending();
 }
+
+THeadlessDispatcher& CurrentHeadlessDispatcher() {
+    auto* headless = dynamic_cast<THeadlessDispatcher*>(&MainThreadDispatcher());
+    assert(headless && "the current dispatcher is not a headless one");
+    return *headless;
+}
+
+void ProcessMessages() {
+    CurrentHeadlessDispatcher().ProcessMessages();
+}

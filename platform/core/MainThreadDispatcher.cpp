@@ -30,10 +30,6 @@ TMainThreadDispatcher& MainThreadDispatcher() {
     return dispatcher ? *dispatcher : BuiltInDispatcher();
 }
 
-void ProcessMessages() {
-    MainThreadDispatcher().ProcessMessages();
-}
-
 bool IsMainThread() {
     return MainThreadDispatcher().IsMainThread();
 }

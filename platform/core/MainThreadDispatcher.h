@@ -1,5 +1,7 @@
-// "Run this on the main thread": the interface a worker hands its calls
-// through, the process-wide current dispatcher, and the message pump.
+// "Run this on the main thread": the interface a worker hands its results
+// through, and the process-wide current dispatcher. A posted call runs when
+// the main thread gets to it (in its event loop, or when a headless program
+// drains the queue); nobody ever waits for it to run.
 #pragma once
 
 #include <functional>
@@ -13,10 +15,10 @@ public:
     TMainThreadDispatcher(const TMainThreadDispatcher&) = delete;
     TMainThreadDispatcher& operator=(const TMainThreadDispatcher&) = delete;
 
-    // Any thread: queues the call to run later on the main thread, in order of posting.
+    // Any thread: queues the call to run later on the main thread, in order of
+    // posting. The call and what it carries pass through a queue guarded by a
+    // mutex, so the main thread sees everything the poster wrote before.
     virtual void Post(std::function<void()> call) = 0;
-    // Main thread: runs the calls (and, for a GUI backend, the events) pending now.
-    virtual void ProcessMessages() = 0;
 
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
@@ -31,10 +33,6 @@ void SetMainThreadDispatcher(TMainThreadDispatcher* dispatcher);
 
 // The current dispatcher.
 TMainThreadDispatcher& MainThreadDispatcher();
-
-// Main thread: serves what is pending through the current dispatcher; when
-// nothing is pending it waits up to about a millisecond for a call to arrive.
-void ProcessMessages();
 
 // True on the current dispatcher's main thread.
 bool IsMainThread();

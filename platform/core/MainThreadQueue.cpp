@@ -14,12 +14,10 @@ std::size_t TMainThreadQueue::RunPending() {
         std::lock_guard lock(mutex_);
         count = calls_.size();
     }
-    // Popped one at a time, so a call that pumps messages itself goes on in order.
     std::size_t ran = 0;
     for (; ran < count; ++ran) {
         std::function<void()> call = PopFront();
         if (!call) break;
-        ++served_;
         call();
     }
     return ran;
@@ -28,6 +26,11 @@ std::size_t TMainThreadQueue::RunPending() {
 bool TMainThreadQueue::WaitForCall(std::chrono::microseconds timeout) {
     std::unique_lock lock(mutex_);
     return arrived_.wait_for(lock, timeout, [this] { return !calls_.empty(); });
+}
+
+std::size_t TMainThreadQueue::Pending() const {
+    std::lock_guard lock(mutex_);
+    return calls_.size();
 }
 
 std::function<void()> TMainThreadQueue::PopFront() {

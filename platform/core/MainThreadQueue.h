@@ -22,14 +22,13 @@ public:
     // Main thread: waits until a call is queued or the timeout passes; true if one is queued.
     bool WaitForCall(std::chrono::microseconds timeout);
 
-    // How many calls RunPending has run in all (main thread).
-    std::size_t Served() const { return served_; }
+    // Any thread: calls waiting to run.
+    std::size_t Pending() const;
 
 private:
     std::function<void()> PopFront();
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable arrived_;
     std::deque<std::function<void()>> calls_;
-    std::size_t served_ = 0;
 };

@@ -1,9 +1,8 @@
-// A worker thread that is created parked, runs Execute once resumed, and hands
-// calls to the main thread with Synchronize. Suspending parks the worker at
-// the end of its synchronous call: a flag it waits on, never an OS suspension.
+// A worker thread that is created parked and runs Execute once started. The
+// worker never waits for the main thread: what it has to hand over, it posts
+// (see MainThreadDispatcher.h).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <thread>
 
@@ -11,7 +10,7 @@
 
 class TThread {
 public:
-    // Parked: Execute does not run before the first Resume.
+    // Parked: Execute does not run before Resume.
     TThread();
     // Terminates and joins if the owner has not. A derived class whose Execute
     // uses its own members must call Terminate and WaitFor in its own
@@ -20,26 +19,17 @@ public:
     TThread(const TThread&) = delete;
     TThread& operator=(const TThread&) = delete;
 
-    // Main thread: lets a suspended worker go on; the first call starts
-    // Execute. No effect on a worker that is not suspended, or once terminated.
+    // Owner's thread: the first call starts Execute; later calls, and calls
+    // once terminated, do nothing.
     void Resume();
-    // Main thread, while the worker waits in Synchronize: the worker parks at
-    // the end of that call until Resume. Suspended() is true at once. (Called
-    // at another time, the worker parks at the end of its next synchronous call.)
-    void Suspend();
-    // True from construction to the first Resume and from each Suspend to the next Resume.
+    // True until the first Resume.
     bool Suspended() const;
 
-    // Any thread: asks Execute to end and never waits. A parked worker is
-    // released, a synchronous call not yet started is dropped (it will never
-    // run), one running on the main thread finishes.
+    // Any thread: asks Execute to end (Execute polls Terminated) and never waits.
     void Terminate();
     bool Terminated() const;
     // Owner's thread, not the worker: blocks until Execute has returned; at
-    // once for a thread that never started. Called from inside the worker's own
-    // running synchronous call, it releases the worker from waiting for that
-    // call (rather than wait forever), so the rest of the call must not touch
-    // what the worker owns.
+    // once for a thread that never started.
     void WaitFor();
     // True once Execute has returned.
     bool Finished() const;
@@ -50,20 +40,14 @@ public:
     TThreadPriority Priority() const;
 
 protected:
-    // The worker's work; runs once, on the worker, after the first Resume.
+    // The worker's work; runs once, on the worker, after Resume.
     virtual void Execute() = 0;
-
-    // Worker only: runs the call on the main thread through the current
-    // dispatcher and blocks until it has run there, then stays parked while
-    // suspended. True when the call ran to the end; false when termination
-    // came first (the call is dropped unrun) or WaitFor released the worker.
-    bool Synchronize(std::function<void()> call);
 
 private:
     struct TState;
 
     void Run();
 
-    std::shared_ptr<TState> state_;  // shared with the posted calls, which may outlive us
+    std::unique_ptr<TState> state_;
     std::thread worker_;
 };

@@ -1,29 +1,38 @@
 #include "platform/qt/QtMainThreadDispatcher.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QThread>
 #include <cassert>
+#include <cstdint>
+#include <stdexcept>
 
 TQtMainThreadDispatcher::TQtMainThreadDispatcher() {
     assert(QCoreApplication::instance() &&
            QThread::currentThread() == QCoreApplication::instance()->thread());
+    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeFd_ < 0) throw std::runtime_error("eventfd: the main thread cannot be woken");
+    wakeNotifier_ = std::make_unique<QSocketNotifier>(wakeFd_, QSocketNotifier::Read);
+    QObject::connect(wakeNotifier_.get(), &QSocketNotifier::activated, [this] { Drain(); });
+}
+
+TQtMainThreadDispatcher::~TQtMainThreadDispatcher() {
+    wakeNotifier_.reset();
+    close(wakeFd_);
 }
 
 void TQtMainThreadDispatcher::Post(std::function<void()> call) {
     queue_.Push(std::move(call));
-    // The call itself stays in our queue, so ProcessMessages can run it even
-    // when it is reached before the event loop gets to this wake-up.
-    QMetaObject::invokeMethod(
-        &receiver_, [this] { queue_.RunPending(); }, Qt::QueuedConnection);
+    const std::uint64_t one = 1;
+    // The counter only saturates after 2^64 - 2 wake-ups unread; a failed
+    // write can only mean the main thread is already due to drain.
+    [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
 }
 
-void TQtMainThreadDispatcher::ProcessMessages() {
-    assert(IsMainThread());
-    const std::size_t servedBefore = queue_.Served();
-    // Input waits for the event loop: a click served here would start a
-    // move or a drag in the middle of the operation that is pumping.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+void TQtMainThreadDispatcher::Drain() {
+    std::uint64_t wakeUps = 0;
+    [[maybe_unused]] const ssize_t read = ::read(wakeFd_, &wakeUps, sizeof wakeUps);
     queue_.RunPending();
-    if (queue_.Served() != servedBefore) return;
-    if (queue_.WaitForCall(std::chrono::milliseconds(1))) queue_.RunPending();
 }

@@ -1,8 +1,11 @@
-// The dispatcher on Qt: a posted call is a queued call onto a main-thread
-// object, so the event loop serves it, and ProcessMessages serves it too.
+// The dispatcher on Qt's event loop. The calls wait in our own queue, guarded
+// by a mutex; a poster only writes to an event counter (an eventfd) that the
+// main thread's event loop watches, so no Qt object ever carries data from a
+// worker, and the thread sanitizer sees every hand-over.
 #pragma once
 
-#include <QObject>
+#include <QSocketNotifier>
+#include <memory>
 
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/MainThreadQueue.h"
@@ -11,14 +14,14 @@ class TQtMainThreadDispatcher : public TMainThreadDispatcher {
 public:
     // Construct on the thread that runs the QCoreApplication's event loop.
     TQtMainThreadDispatcher();
+    ~TQtMainThreadDispatcher() override;
 
     void Post(std::function<void()> call) override;
-    // Processes pending Qt events except user input, which waits for the
-    // event loop, and runs the pending calls; when no call was
-    // pending, waits up to 1 ms for one and runs it.
-    void ProcessMessages() override;
 
 private:
+    void Drain();
+
     TMainThreadQueue queue_;
-    QObject receiver_;  // lives on the main thread; queued calls to it run there
+    int wakeFd_ = -1;
+    std::unique_ptr<QSocketNotifier> wakeNotifier_;
 };

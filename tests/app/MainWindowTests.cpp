@@ -280,6 +280,10 @@ TEST_F(MainWindowTest, AMateIsAnnouncedAndANewGameBegunWhileTheListKeepsTheGame)
         positionAtMessage = Board().Position();
     };
     Play(FoolsMate);
+    // The box opens once the move is complete, not inside it.
+    EXPECT_TRUE(parts_.messages.empty());
+    EXPECT_EQ(Form().ListBox1()->count(), 4);
+    ASSERT_TRUE(WaitUntil([this] { return !parts_.messages.empty(); }));
     ASSERT_EQ(parts_.messages, std::vector<QString>{"Mat - i koniec tej partii!"});
     EXPECT_EQ(positionAtMessage, PositionAfter(FoolsMate, 4));
     EXPECT_EQ(Board().Position(), StartPosition);
@@ -289,6 +293,8 @@ TEST_F(MainWindowTest, AMateIsAnnouncedAndANewGameBegunWhileTheListKeepsTheGame)
 
 TEST_F(MainWindowTest, AThreefoldRepetitionIsAnnouncedAsADraw) {
     Play(KnightsShuffle);
+    ASSERT_TRUE(WaitUntil([this] { return !parts_.messages.empty(); }));
+    Serve(50);
     EXPECT_EQ(parts_.messages, std::vector<QString>{"Remis - gra nierozstrzygnięta"});
     EXPECT_EQ(Board().Position(), StartPosition);
     EXPECT_EQ(Form().ListBox1()->count(), 8);
@@ -309,6 +315,7 @@ TEST_F(MainWindowTest, TheMateBoxIsAnInformationBoxWithOneOkButton) {
         box->buttons().first()->click();
     });
     for (const TMove& m : FoolsMate) ASSERT_TRUE(form.ChessBrd1->UserMove(m.from, m.to));
+    ASSERT_TRUE(WaitUntil([&] { return !buttons.isEmpty(); }));
     EXPECT_EQ(title, "Informacja");
     EXPECT_EQ(text, "Mat - i koniec tej partii!");
     EXPECT_EQ(icon, QMessageBox::Information);

@@ -59,7 +59,7 @@ TEST_F(SaveTest, NoMovesGiveAnEmptyFileAndACancelWritesNothing) {
 TEST_F(SaveTest, AfterAMateTheNewEmptyGameIsWritten) {
     for (auto [from, to] : {std::pair{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}})
         ASSERT_TRUE(Board().UserMove(from, to));
-    ASSERT_EQ(parts_.messages.size(), 1u);
+    ASSERT_TRUE(WaitUntil([this] { return parts_.messages.size() == 1; }));
     ASSERT_EQ(parts_.form->ListBox1()->count(), 4);
     Save();
     EXPECT_EQ(ReadAll(path_), "");

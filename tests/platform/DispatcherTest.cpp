@@ -1,11 +1,12 @@
 // The main-thread dispatcher: posted calls run on the main thread, in order,
-// only when it pumps; the current dispatcher can be replaced and restored.
+// only when it drains the queue; the current dispatcher can be replaced and
+// restored.
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
-#include "tests/platform/TestThread.h"
+#include "platform/core/HeadlessDispatcher.h"
 
 namespace {
 
@@ -23,15 +24,17 @@ TEST(HeadlessDispatcherTest, RunsCallsFromAnyThreadOnTheMainThreadInOrder) {
             });
     });
     poster.join();
-    EXPECT_TRUE(order.empty());  // nothing runs until the main thread pumps
+    EXPECT_TRUE(order.empty());  // nothing runs until the main thread drains
+    EXPECT_EQ(dispatcher.Pending(), 5u);
     dispatcher.ProcessMessages();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(dispatcher.Pending(), 0u);
     EXPECT_TRUE(allOnMain);
     EXPECT_FALSE(posterIsMain);
     EXPECT_TRUE(dispatcher.IsMainThread());
 }
 
-TEST(HeadlessDispatcherTest, ACallPostedByARunningCallWaitsForTheNextPump) {
+TEST(HeadlessDispatcherTest, ACallPostedByARunningCallWaitsForTheNextDrain) {
     THeadlessDispatcher dispatcher;
     int runs = 0;
     std::function<void()> repost = [&] {
@@ -45,19 +48,6 @@ TEST(HeadlessDispatcherTest, ACallPostedByARunningCallWaitsForTheNextPump) {
     EXPECT_EQ(runs, 2);
 }
 
-TEST(HeadlessDispatcherTest, APumpInsideACallGoesOnInOrder) {
-    THeadlessDispatcher dispatcher;
-    std::vector<int> order;
-    dispatcher.Post([&] {
-        order.push_back(0);
-        dispatcher.ProcessMessages();
-    });
-    dispatcher.Post([&] { order.push_back(1); });
-    dispatcher.Post([&] { order.push_back(2); });
-    dispatcher.ProcessMessages();
-    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
-}
-
 TEST(CurrentDispatcherTest, SetReplacesTheBuiltInOneAndNullRestoresIt) {
     TMainThreadDispatcher& builtIn = MainThreadDispatcher();
     EXPECT_TRUE(IsMainThread());  // the built-in one's main thread is the program's
@@ -65,23 +55,16 @@ TEST(CurrentDispatcherTest, SetReplacesTheBuiltInOneAndNullRestoresIt) {
     std::thread([&] { workerIsMain = IsMainThread(); }).join();
     EXPECT_FALSE(workerIsMain);
     {
-        TDispatcherScope scope;
-        EXPECT_EQ(&MainThreadDispatcher(), &scope.dispatcher);
+        THeadlessDispatcher own;
+        SetMainThreadDispatcher(&own);
+        EXPECT_EQ(&MainThreadDispatcher(), &own);
         bool ran = false;
-        scope.dispatcher.Post([&] { ran = true; });
+        std::thread([&] { MainThreadDispatcher().Post([&] { ran = true; }); }).join();
         ProcessMessages();
         EXPECT_TRUE(ran);
+        SetMainThreadDispatcher(nullptr);
     }
     EXPECT_EQ(&MainThreadDispatcher(), &builtIn);
-}
-
-TEST(CurrentDispatcherTest, TheBuiltInOneServesAThreadWithoutAnySetup) {
-    bool ranOnMain = false;
-    TTestThread thread(
-        [&](TTestThread& self) { self.Synchronize([&] { ranOnMain = IsMainThread(); }); });
-    thread.Resume();
-    ASSERT_TRUE(PumpUntil([&] { return thread.Finished(); }));
-    EXPECT_TRUE(ranOnMain);
 }
 
 }  // namespace

@@ -34,14 +34,14 @@ TEST(ThreadPriorityTest, DefaultsToNormalAndReadsBackWhatWasSet) {
 #ifdef __linux__
 
 // A worker that reports its OS id and its nice value at start, then waits
-// parked until the test ends it.
-struct TParkedWorker {
+// until the test ends it.
+struct TWaitingWorker {
     std::atomic<TNativeThreadId> id{0};
     std::atomic<int> niceAtStart{0};
     TTestThread thread{[this](TTestThread& self) {
         niceAtStart = NativeBasePriority(CurrentNativeThreadId());
         id = CurrentNativeThreadId();
-        self.Synchronize([&self] { self.Suspend(); });
+        while (!self.Terminated()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }};
 };
 
@@ -51,21 +51,19 @@ int ExpectedNice(int base, TThreadPriority level) {
 }
 
 TEST(ThreadPriorityTest, LevelSetBeforeTheStartIsAppliedAtTheStart) {
-    TDispatcherScope scope;
     const int base = NativeBasePriority(CurrentNativeThreadId());
-    TParkedWorker worker;
+    TWaitingWorker worker;
     worker.thread.SetPriority(tpLowest);
     worker.thread.Resume();
-    ASSERT_TRUE(PumpUntil([&] { return worker.thread.Suspended(); }));
+    ASSERT_TRUE(WaitUntil([&] { return worker.id != 0; }));
     EXPECT_EQ(worker.niceAtStart, ExpectedNice(base, tpLowest));
 }
 
 TEST(ThreadPriorityTest, EveryLevelAppliesToARunningWorkerWithoutFailing) {
-    TDispatcherScope scope;
     const int base = NativeBasePriority(CurrentNativeThreadId());
-    TParkedWorker worker;
+    TWaitingWorker worker;
     worker.thread.Resume();
-    ASSERT_TRUE(PumpUntil([&] { return worker.thread.Suspended(); }));
+    ASSERT_TRUE(WaitUntil([&] { return worker.id != 0; }));
     for (TThreadPriority level : {tpLower, tpLowest, tpIdle}) {
         worker.thread.SetPriority(level);
         EXPECT_EQ(NativeBasePriority(worker.id), ExpectedNice(base, level)) << level;
@@ -80,7 +78,6 @@ TEST(ThreadPriorityTest, EveryLevelAppliesToARunningWorkerWithoutFailing) {
 #endif
 
 TEST(ThreadPriorityTest, TheWorkerSetsItsOwnPriority) {
-    TDispatcherScope scope;
     std::atomic<int> applied{0};
     TTestThread thread([&](TTestThread& self) {
         for (TThreadPriority level : AllLevels) {

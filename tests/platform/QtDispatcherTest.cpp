@@ -1,14 +1,16 @@
-// The Qt dispatcher: a worker's synchronous call is served by the Qt event
-// loop and by ProcessMessages, which also delivers pending Qt events.
+// The Qt dispatcher: calls posted from workers run on the main thread when
+// its event loop gets to them, each poster's in the order posted.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <thread>
+#include <vector>
 
 #include "platform/qt/QtMainThreadDispatcher.h"
-#include "tests/platform/ComputerPlayProtocol.h"
+#include "tests/platform/TestThread.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ protected:
     void SetUp() override { SetMainThreadDispatcher(&dispatcher); }
     void TearDown() override { SetMainThreadDispatcher(nullptr); }
 
-    bool IsQtMainThread() const {
+    static bool IsQtMainThread() {
         return QThread::currentThread() == QCoreApplication::instance()->thread();
     }
 
@@ -45,80 +47,59 @@ protected:
 // Runs the event loop until quit, or fails after a hang.
 void RunEventLoop(QEventLoop& loop) {
     QTimer::singleShot(std::chrono::milliseconds(HangLimit), &loop, [&loop] { loop.exit(1); });
-    ASSERT_EQ(loop.exec(), 0) << "the event loop never served the call";
+    ASSERT_EQ(loop.exec(), 0) << "the event loop never served the calls";
 }
 
-TEST_F(QtDispatcherTest, TheEventLoopServesAWorkersSynchronousCall) {
+TEST_F(QtDispatcherTest, TheEventLoopRunsAWorkersCallOnTheMainThread) {
     QEventLoop loop;
     bool ranOnMain = false;
-    TTestThread thread([&](TTestThread& self) {
-        self.Synchronize([&] {
+    std::thread worker([&] {
+        MainThreadDispatcher().Post([&] {
             ranOnMain = IsQtMainThread() && IsMainThread();
             loop.quit();
         });
     });
-    thread.Resume();
     RunEventLoop(loop);
-    thread.WaitFor();
+    worker.join();
     EXPECT_TRUE(ranOnMain);
 }
 
-TEST_F(QtDispatcherTest, ProcessMessagesServesTheCallAndPendingQtEvents) {
-    bool qtEventDelivered = false;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [&] { qtEventDelivered = true; }, Qt::QueuedConnection);
-    ProcessMessages();
-    EXPECT_TRUE(qtEventDelivered);
-
-    bool ranOnMain = false;
-    TTestThread thread(
-        [&](TTestThread& self) { self.Synchronize([&] { ranOnMain = IsQtMainThread(); }); });
-    thread.Resume();
-    ASSERT_TRUE(PumpUntil([&] { return thread.Finished(); }));
-    EXPECT_TRUE(ranOnMain);
-}
-
-TEST_F(QtDispatcherTest, StopAndStartWhileTheEventLoopRuns) {
-    TPlayingThread thread;
+TEST_F(QtDispatcherTest, EveryPostersCallsRunInTheirOrder) {
+    constexpr int Posters = 4, Calls = 250;
     QEventLoop loop;
-    int rounds = 0;
-    int movesAtLastStop = 0;
-    // Each round the event loop serves at least one move, then a timer stops and restarts play.
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (thread.movesMade == movesAtLastStop) return;
-        thread.StopThinking();
-        movesAtLastStop = thread.movesMade;
-        thread.position += 100;
-        if (++rounds == 100) {
-            // Stopping pumps every event, this timer's too: it must not restart play.
-            timer.stop();
-            loop.quit();
-        }
-        thread.StartThinking();
-    });
-    timer.start(0);
-    thread.StartThinking();
+    std::vector<std::vector<int>> seen(Posters);
+    int ran = 0;
+    std::vector<std::thread> posters;
+    for (int p = 0; p < Posters; ++p) {
+        posters.emplace_back([&, p] {
+            for (int i = 0; i < Calls; ++i)
+                MainThreadDispatcher().Post([&, p, i] {
+                    seen[p].push_back(i);
+                    if (++ran == Posters * Calls) loop.quit();
+                });
+        });
+    }
     RunEventLoop(loop);
-    thread.StopThinking();
-    EXPECT_EQ(thread.position, 100 * rounds + thread.movesMade);
-    EXPECT_GE(thread.movesMade, rounds);
+    for (std::thread& t : posters) t.join();
+    for (int p = 0; p < Posters; ++p) {
+        ASSERT_EQ(seen[p].size(), std::size_t(Calls)) << p;
+        for (int i = 0; i < Calls; ++i) EXPECT_EQ(seen[p][i], i) << p;
+    }
 }
 
-TEST_F(QtDispatcherTest, TerminateDropsACallTheEventLoopHasNotReached) {
-    bool callRan = false;
-    std::atomic<bool> aboutToCall{false};
-    {
-        TTestThread thread([&](TTestThread& self) {
-            aboutToCall = true;
-            self.Synchronize([&] { callRan = true; });
+TEST_F(QtDispatcherTest, ACallPostedByARunningCallRunsLater) {
+    QEventLoop loop;
+    std::vector<int> order;
+    dispatcher.Post([&] {
+        order.push_back(1);
+        dispatcher.Post([&] {
+            order.push_back(3);
+            loop.quit();
         });
-        thread.Resume();
-        ASSERT_TRUE(WaitUntil([&] { return aboutToCall.load(); }));
-    }
-    QCoreApplication::processEvents();
-    ProcessMessages();
-    EXPECT_FALSE(callRan);
+        order.push_back(2);
+    });
+    RunEventLoop(loop);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Destroying the board in every state of its worker ends the worker cleanly.
+// Destroying the board in every state of its worker ends the worker cleanly,
+// and an answer still on its way finds nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,44 +13,31 @@ TEST(Lifetime, DestroyedWithTheWorkerNeverStarted) {
     game.reset();
 }
 
-TEST(Lifetime, DestroyedWithTheWorkerParked) {
-    auto game = std::make_unique<TComputerGame>();
-    game->StartThinking();
-    ASSERT_TRUE(PumpUntil([&] { return game->Engine()->Suspended(); }));
-    game.reset();
-}
-
 TEST(Lifetime, DestroyedWhileSearching) {
     auto game = std::make_unique<TComputerGame>();
     game->SetSearchDepth(8);
     game->SetComputerPlaysWhite(true);
-    ASSERT_TRUE(PumpUntil([&] { return game->Thinking(); }));
+    ASSERT_TRUE(game->Engine()->Searching());
     game.reset();
 }
 
-TEST(Lifetime, DestroyedWhileTheMoveWaitsForTheMainThread) {
+TEST(Lifetime, DestroyedWithItsAnswerStillQueued) {
     auto game = std::make_unique<TComputerGame>();
     game->SetComputerPlaysWhite(true);
-    // Never pumped: the worker's move (or its wait) stays queued and is dropped.
-    PumpUntil([&] { return !game->Thinking(); }, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(AnswerQueued());
     game.reset();
+    ProcessMessages();  // the answer outlived its board: it does nothing
+    EXPECT_EQ(CurrentHeadlessDispatcher().Pending(), 0u);
 }
 
 TEST(Lifetime, DestroyedWithTheCustomEngineOn) {
-    auto game = std::make_unique<TComputerGame>();
-    game->StartThinking();
-    ASSERT_TRUE(PumpUntil([&] { return game->Engine()->Suspended(); }));
-    game->SetCustomEngine(true);
-    game.reset();
-
     auto searching = std::make_unique<TComputerGame>();
     searching->SetSearchDepth(8);
     searching->SetComputerPlaysWhite(true);
-    ASSERT_TRUE(PumpUntil([&] { return searching->Thinking(); }));
+    ASSERT_TRUE(searching->Thinking());
     searching->SetCustomEngine(true);  // stops nothing
-    searching->SetPosition("k");       // but a change of position parks the worker first
-    EXPECT_TRUE(searching->Engine()->Suspended());
+    searching->SetPosition("k");       // but a change of position stops the search first
+    EXPECT_FALSE(searching->Engine()->Searching());
     EXPECT_FALSE(searching->Thinking());
     searching.reset();
 }

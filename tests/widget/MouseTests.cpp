@@ -1,12 +1,12 @@
 // Real mouse events on the board: picking up, dragging, dropping, refusals,
-// the resize grip, and input that arrives while computer play is halted.
+// the resize grip, and drags that lose the mouse.
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "WidgetTestSupport.h"
-#include "tests/play/PlayFixture.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST(Mouse, NoDropIsAcceptedWhileTheComputerThinks) {
     Recorder events(*board);
     board->SetSearchDepth(8);
     board->SetComputerPlaysWhite(true);
-    ASSERT_TRUE(PumpUntil([&] { return board->Thinking(); }));
+    ASSERT_TRUE(board->Thinking());
     Drag(*board, Centre(*board, E2), Centre(*board, E4));
     const QPoint d2 = Centre(*board, D2);
     Drag(*board, d2, d2 + QPoint(10, 0));  // not even on its own square
@@ -154,64 +154,66 @@ TEST(Mouse, ResizeGripAndItsBounds) {
     EXPECT_EQ(board->Width(), 736);  // ((1000 + 480) / 2 - 48) / 8 = 86 squares
 }
 
-// A dispatcher that delivers mouse input from inside the message pump, as a
-// platform that serves input there would.
-class InputInsidePump : public TMainThreadDispatcher {
-public:
-    InputInsidePump(TMainThreadDispatcher& inner, std::function<void()> input)
-        : inner_(inner), input_(std::move(input)) {}
-    void Post(std::function<void()> call) override { inner_.Post(std::move(call)); }
-    void ProcessMessages() override {
-        if (input_) std::exchange(input_, nullptr)();
-        inner_.ProcessMessages();
+// A drag whose release the board never sees ends as a cancelled drag: the
+// piece is back on its square, and no later click makes a move with it.
+TEST(Mouse, ADragThatLosesTheMouseIsCancelled) {
+    const struct {
+        const char* How;
+        std::function<void(TChessBrd&)> LoseTheMouse;
+    } cases[] = {
+        {"the pointer moves with no button held",
+         [](TChessBrd& b) { SendMouse(b, QEvent::MouseMove, 300, 300, false); }},
+        {"another window becomes the active one",
+         [](TChessBrd& b) {
+             b.activateWindow();
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             QApplication::setActiveWindow(&other);
+             QCoreApplication::processEvents();
+             EXPECT_FALSE(b.isActiveWindow());
+         }},
+        {"the next press comes with no release before it",
+         [](TChessBrd& b) {
+             const QPoint e4 = Centre(b, E4);
+             SendMouse(b, QEvent::MouseButtonPress, e4.x(), e4.y(), true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.How);
+        auto board = ShippedBoard();
+        board->show();
+        QApplication::setActiveWindow(board.get());
+        Recorder events(*board);
+        const QImage start = board->Canvas().Image().copy();
+        const QPoint e2 = Centre(*board, E2), e4 = Centre(*board, E4);
+        SendMouse(*board, QEvent::MouseButtonPress, e2.x(), e2.y(), true);
+        SendMouse(*board, QEvent::MouseMove, e2.x(), e2.y() - 35, true);
+        ASSERT_TRUE(board->PieceImages().DragActive());
+        c.LoseTheMouse(*board);
+        EXPECT_FALSE(board->PieceImages().DragActive());
+        EXPECT_EQ(events.Illegal, std::vector<Square>{E2});
+        EXPECT_EQ(board->Canvas().Image(), start);  // the pawn stands on E2 again
+        // A plain click on E4 afterwards plays nothing.
+        SendMouse(*board, QEvent::MouseButtonPress, e4.x(), e4.y(), true);
+        SendMouse(*board, QEvent::MouseButtonRelease, e4.x(), e4.y(), false);
+        EXPECT_TRUE(events.Moves.empty());
+        EXPECT_EQ(board->Position(), std::string(StartPosition));
     }
+}
 
-private:
-    TMainThreadDispatcher& inner_;
-    std::function<void()> input_;
-};
-
-TEST(Mouse, InputInsideAHaltStartsNoDragAndNoMoveInTheMiddle) {
+// A second button pressed during a drag does not end it.
+TEST(Mouse, ASecondButtonDuringADragLeavesItGoing) {
     auto board = ShippedBoard();
     Recorder events(*board);
-    board->SetSearchDepth(8);
     const QPoint e2 = Centre(*board, E2), e4 = Centre(*board, E4);
-
-    // Halting a searching computer pumps messages; a whole click-and-drag on
-    // D2 arrives there.
-    TMainThreadDispatcher& qt = MainThreadDispatcher();
-    std::vector<std::pair<Square, Square>> movesSeenInside;
-    InputInsidePump pump(qt, [&] {
-        const QPoint d2 = Centre(*board, D2);
-        SendMouse(*board, QEvent::MouseButtonPress, d2.x(), d2.y(), true);
-        SendMouse(*board, QEvent::MouseMove, d2.x(), d2.y() - 60, true);
-        SendMouse(*board, QEvent::MouseButtonRelease, d2.x(), d2.y() - 60, false);
-        movesSeenInside = events.Moves;
-    });
-    board->SetComputerPlaysWhite(true);
-    ASSERT_TRUE(PumpUntil([&] { return board->Thinking(); }));
-    SetMainThreadDispatcher(&pump);
-    board->SetComputerPlaysWhite(false);  // halts: the input arrives inside
-    SetMainThreadDispatcher(&qt);
-    EXPECT_TRUE(movesSeenInside.empty());
-    EXPECT_TRUE(events.Moves.empty());
-    EXPECT_TRUE(events.Illegal.empty());
-    EXPECT_EQ(board->Position(), std::string(StartPosition));
-
-    // A drag whose release arrives inside a halt is finished after it.
     SendMouse(*board, QEvent::MouseButtonPress, e2.x(), e2.y(), true);
     SendMouse(*board, QEvent::MouseMove, e4.x(), e4.y(), true);
-    board->SetComputerPlaysWhite(true);
-    ASSERT_TRUE(PumpUntil([&] { return board->Thinking(); }));
-    InputInsidePump release(qt, [&] {
-        SendMouse(*board, QEvent::MouseButtonRelease, e4.x(), e4.y(), false);
-        movesSeenInside = events.Moves;
-    });
-    SetMainThreadDispatcher(&release);
-    board->SetComputerPlaysWhite(false);
-    SetMainThreadDispatcher(&qt);
-    EXPECT_TRUE(movesSeenInside.empty());
-    ASSERT_TRUE(PumpUntil([&] { return !events.Moves.empty(); }));
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(e4), board->mapToGlobal(QPointF(e4)),
+                      Qt::RightButton, Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(board.get(), &right);
+    EXPECT_TRUE(board->PieceImages().DragActive());
+    SendMouse(*board, QEvent::MouseButtonRelease, e4.x(), e4.y(), false);
     EXPECT_EQ(events.Moves, (std::vector<std::pair<Square, Square>>{{E2, E4}}));
 }
 
