@@ -77,6 +77,9 @@ void TChessBrd::SetSquareLight(const QImage& value) {
 
 bool TChessBrd::event(QEvent* e) {
     HandleMessage();
+    // Our window tells us when a modal window blocks it.
+    if (e->type() == QEvent::Show || e->type() == QEvent::ParentChange)
+        window()->installEventFilter(this);
     return QWidget::event(e);
 }
 
@@ -102,9 +105,14 @@ void TChessBrd::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-// A window that stops being the active one (a modal box or dialog opened over
-// it, the user went elsewhere) takes the mouse away: no release will come.
+// A modal window opened over ours, or our window no longer the active one,
+// takes the mouse away: no release of a drag will come.
 void TChessBrd::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) AbandonDrag();
     QWidget::changeEvent(e);
+}
+
+bool TChessBrd::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == window() && e->type() == QEvent::WindowBlocked) AbandonDrag();
+    return false;
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "widget/ChessBrd.h"
 #include "platform/core/TickCount.h"
+#include "widget/ChessBrd.h"
 
 void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {
     if (pieceImages_.DragActive()) {

@@ -1,6 +1,7 @@
 #include "ViewDriver.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <cstdio>
 #include <ostream>
@@ -62,7 +63,8 @@ TViewDriver::TViewDriver(std::ostream& out, TChessBrd& board)
     : TBoardDriver(out, board, true), Board_(board) {}
 
 bool TViewDriver::RunExtra(std::string_view command, const TArgs& args) {
-    return RunLayout(command, args) || RunLook(command, args) || RunRead(command, args);
+    return RunLayout(command, args) || RunLook(command, args) || RunRead(command, args) ||
+           RunPlay(command, args);
 }
 
 bool TViewDriver::CheckCount(const TArgs& args, std::size_t count) {
@@ -82,6 +84,7 @@ bool TViewDriver::RunLayout(std::string_view command, const TArgs& args) {
         {"animate", [](TChessBrd& b, int n) { b.SetAnimateMoves(n != 0); }},
         {"delay", [](TChessBrd& b, int n) { b.SetAnimationDelay(n); }},
         {"resizable", [](TChessBrd& b, int n) { b.SetResizable(n != 0); }},
+        {"depth", [](TChessBrd& b, int n) { b.SetSearchDepth(n); }},
     };
     if (command == "size") {
         int w = 0, h = 0;
@@ -226,4 +229,44 @@ bool TViewDriver::RunMouse(const TArgs& args) {
                       LeftDown_ ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&Board_, &event);
     return true;
+}
+
+// Who the computer plays, starting and stopping it, and waiting for its move.
+bool TViewDriver::RunPlay(std::string_view command, const TArgs& args) {
+    if (command == "think" || command == "stop") {
+        if (CheckCount(args, 0))
+            command == "think" ? Board_.StartThinking() : Board_.StopThinking();
+        return true;
+    }
+    if (command == "computer") {
+        int on = 0;
+        if (!CheckCount(args, 2)) return true;
+        if (args[0] != "white" && args[0] != "black") return Error("expected white or black");
+        if (!ParseInt(args[1], on) || (on != 0 && on != 1)) return Error("expected 0 or 1");
+        args[0] == "white" ? Board_.SetComputerPlaysWhite(on) : Board_.SetComputerPlaysBlack(on);
+        return true;
+    }
+    if (command != "wait") return false;
+    int milliseconds = 0;
+    if (!CheckCount(args, 1)) return true;
+    if (!ParseInt(args[0], milliseconds) || milliseconds < 0) return Error("bad number");
+    WaitForMove(milliseconds);
+    return true;
+}
+
+// The board's events print themselves as the move is made.
+void TViewDriver::WaitForMove(int milliseconds) {
+    const auto halfMoves = [this] {
+        return 2 * Board_.LastMove() + (Board_.LastWhiteToMove() ? 0 : 1);
+    };
+    const int before = halfMoves();
+    const std::string position = Board_.Position();
+    QElapsedTimer clock;
+    clock.start();
+    bool moved = false;
+    while (!moved && clock.elapsed() <= milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        moved = halfMoves() != before || Board_.Position() != position;
+    }
+    Out() << (moved ? "-> moved" : "-> timeout") << '\n';
 }

@@ -8,6 +8,11 @@
 // (nothing, or an error), pixel X Y ("RRGGBB"), geometry, at X Y ("E4" or
 // "-"), topleft SQ ("X Y"). mouse press|move|release X Y sends a left-button
 // event at a board pixel through the widget's own event handling.
+//
+// Computer play: depth N, computer white|black 0|1, think (StartThinking),
+// stop (StopThinking) are silent; wait MS runs the event loop until the
+// computer has made a move or MS milliseconds have passed, showing the move's
+// events as they happen, then answers "-> moved" or "-> timeout".
 #pragma once
 
 #include "BoardDriver.h"
@@ -27,6 +32,8 @@ private:
     bool RunBitmap(const TArgs& args);
     bool RunRead(std::string_view command, const TArgs& args);
     bool RunMouse(const TArgs& args);
+    bool RunPlay(std::string_view command, const TArgs& args);
+    void WaitForMove(int milliseconds);
     bool CheckCount(const TArgs& args, std::size_t count);
 
     TChessBrd& Board_;

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "ViewDriver.h"
-#include "widget/ChessBrd.h"
 #include "platform/qt/QtMainThreadDispatcher.h"
+#include "widget/ChessBrd.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
