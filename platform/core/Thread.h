@@ -12,9 +12,10 @@ class TThread {
 public:
     // Parked: Execute does not run before Resume.
     TThread();
-    // Terminates and joins if the owner has not. A derived class whose Execute
-    // uses its own members must call Terminate and WaitFor in its own
-    // destructor, since they are gone by the time this one runs.
+    // Terminates and joins if the owner has not. A derived class must end the
+    // worker (Terminate, WaitFor) in its own destructor: by the time this one
+    // runs, Execute's object is gone, and a worker only just started may
+    // still be reaching for it.
     virtual ~TThread();
     TThread(const TThread&) = delete;
     TThread& operator=(const TThread&) = delete;

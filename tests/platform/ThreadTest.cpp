@@ -1,5 +1,5 @@
 // The worker thread's life: parked at creation, running after Resume, ended
-// by Terminate and joined by WaitFor, by its owner or by its destructor.
+// by Terminate and joined by WaitFor.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -53,21 +53,6 @@ TEST(ThreadLifeTest, TerminateEndsAnExecuteThatPollsIt) {
     thread.Terminate();
     thread.WaitFor();
     EXPECT_TRUE(thread.Finished());
-}
-
-// A thread class without a destructor of its own: the base one ends and joins it.
-class TPollingThread : public TThread {
-protected:
-    void Execute() override {
-        while (!Terminated()) std::this_thread::yield();
-    }
-};
-
-TEST(ThreadLifeTest, TheBaseDestructorEndsARunningWorker) {
-    auto thread = std::make_unique<TPollingThread>();
-    thread->Resume();
-    thread.reset();
-    SUCCEED();
 }
 
 }  // namespace
