@@ -181,7 +181,7 @@ void TCanvas::Tile(const QImage& picture) {
     }
 }
 
-// Premultiplied: a transparent pixel is 0. Opaque runs are copied at once.
+// Premultiplied: a transparent pixel is 0.
 void TCanvas::DrawMasked(int x, int y, const QImage& picture) {
     if (picture.isNull()) return;
     const auto rows = RowsOf(Pixels());
@@ -194,16 +194,12 @@ void TCanvas::DrawMasked(int x, int y, const QImage& picture) {
         for (int row = r.top(); row <= r.bottom(); ++row) {
             const QRgb* from = pictureRows[row - y] - x;
             QRgb* to = rows[row];
-            for (int col = r.left(); col <= r.right();) {
-                if (from[col] >= 0xFF000000u) {
-                    int end = col + 1;
-                    while (end <= r.right() && from[end] >= 0xFF000000u) ++end;
-                    std::memcpy(to + col, from + col, sizeof(QRgb) * (end - col));
-                    col = end;
-                    continue;
-                }
-                if (from[col] != 0) to[col] = Blend(from[col], to[col]);
-                ++col;
+            for (int col = r.left(); col <= r.right(); ++col) {
+                const QRgb p = from[col];
+                if (p >= 0xFF000000u)
+                    to[col] = p;
+                else if (p != 0)
+                    to[col] = Blend(p, to[col]);
             }
         }
     }
