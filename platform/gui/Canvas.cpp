@@ -192,10 +192,10 @@ void TCanvas::DrawMasked(int x, int y, const QImage& picture) {
     for (const QRect& part : clip_) {
         const QRect r = DeviceRect(part) & area;
         for (int row = r.top(); row <= r.bottom(); ++row) {
-            const QRgb* from = pictureRows[row - y] - x;
+            const QRgb* from = pictureRows[row - y];
             QRgb* to = rows[row];
             for (int col = r.left(); col <= r.right(); ++col) {
-                const QRgb p = from[col];
+                const QRgb p = from[col - x];
                 if (p >= 0xFF000000u)
                     to[col] = p;
                 else if (p != 0)
