@@ -41,8 +41,8 @@ void ApplyStoredBoardSettings(TChessBrd& board) {
     board.SetSizeOfSquare(54);
     board.SetSquareColorDark(clGray);
     board.SetSquareColorLight(clSilver);
-    board.SetSquareDark(QImage(QStringLiteral(":/textures/SquareDark.bmp")));
-    board.SetSquareLight(QImage(QStringLiteral(":/textures/SquareLight.bmp")));
+    board.SetSquareDark(TRatioPicture::Load(QStringLiteral(":/textures/SquareDark.bmp")));
+    board.SetSquareLight(TRatioPicture::Load(QStringLiteral(":/textures/SquareLight.bmp")));
     board.SetWhiteOnTop(false);
     board.SetWhiteToMove(true);
     board.SetThinkingPriority(tpNormal);

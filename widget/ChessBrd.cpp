@@ -9,6 +9,7 @@
 TChessBrd::TChessBrd(QWidget* parent, bool designing) : QWidget(parent), TComputerGame(designing) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    ratio_ = devicePixelRatioF();
     LoadBuiltInPieceSet();
     BuildPieceImages();
     coordFont_.Color = clWhite;
@@ -52,41 +53,47 @@ void TChessBrd::SetLineStyle(const TPen& value) {
 
 namespace {
 
-// The board's own copy, in the form the canvas copies fastest.
-QImage OwnCopy(const QImage& value) {
-    if (value.isNull()) return {};
-    return value.convertToFormat(QImage::Format_RGB32);
+// The board's own copy, in the form the canvas copies fastest, made for the
+// ratio in use.
+TRatioPicture OwnCopy(const TRatioPicture& value, qreal ratio) {
+    TRatioPicture copy = value.ConvertedTo(QImage::Format_RGB32);
+    copy.SetPixelRatio(ratio);
+    return copy;
 }
 
 }  // namespace
 
-void TChessBrd::SetBorderBitmap(const QImage& value) {
-    borderBitmap_ = OwnCopy(value);
+void TChessBrd::SetBorderBitmap(const TRatioPicture& value) {
+    borderBitmap_ = OwnCopy(value, ratio_);
     Paint();
 }
 
-void TChessBrd::SetSquareDark(const QImage& value) {
-    squareDark_ = OwnCopy(value);
+void TChessBrd::SetSquareDark(const TRatioPicture& value) {
+    squareDark_ = OwnCopy(value, ratio_);
     Paint();
 }
 
-void TChessBrd::SetSquareLight(const QImage& value) {
-    squareLight_ = OwnCopy(value);
+void TChessBrd::SetSquareLight(const TRatioPicture& value) {
+    squareLight_ = OwnCopy(value, ratio_);
     Paint();
 }
 
+// A move to a screen of another pixel ratio repaints the whole window; its
+// paint finds the new ratio. Our window tells us when a modal window blocks it.
 bool TChessBrd::event(QEvent* e) {
     HandleMessage();
-    // Our window tells us when a modal window blocks it.
+    if (e->type() == QEvent::ScreenChangeInternal) update();
     if (e->type() == QEvent::Show || e->type() == QEvent::ParentChange)
         window()->installEventFilter(this);
     return QWidget::event(e);
 }
 
-void TChessBrd::paintEvent(QPaintEvent* e) {
-    if (canvasStale_ && !inPaint_) Paint();
+// The canvas is at the screen's resolution, so it reaches the screen pixel
+// for pixel.
+void TChessBrd::paintEvent(QPaintEvent*) {
+    if ((canvasStale_ || devicePixelRatioF() != ratio_) && !inPaint_) Paint();
     QPainter painter(this);
-    painter.drawImage(e->rect().topLeft(), canvas_.Image(), e->rect());
+    painter.drawImage(QPointF(0, 0), canvas_.Image());
 }
 
 // The platform's repaint after a change of size: the next paint finds the

@@ -12,6 +12,7 @@
 #include "platform/gui/Font.h"
 #include "platform/gui/ImageList.h"
 #include "platform/gui/Pen.h"
+#include "platform/gui/RatioPicture.h"
 #include "platform/gui/Timer.h"
 #include "play/ComputerGame.h"
 
@@ -37,24 +38,29 @@ public:
     void SetCursor(TCursor value);
 
     // --- View properties with drawing objects; each setter copies and repaints -------
+    // A bitmap may come with masters for higher pixel ratios; the getters
+    // answer the 1x picture.
     const TFont& CoordFont() const { return coordFont_; }
     void SetCoordFont(const TFont& value);
     const TPen& LineStyle() const { return lineStyle_; }
     void SetLineStyle(const TPen& value);
-    const QImage& BorderBitmap() const { return borderBitmap_; }
-    void SetBorderBitmap(const QImage& value);
-    const QImage& SquareDark() const { return squareDark_; }
-    void SetSquareDark(const QImage& value);
-    const QImage& SquareLight() const { return squareLight_; }
-    void SetSquareLight(const QImage& value);
+    const QImage& BorderBitmap() const { return borderBitmap_.Picture(); }
+    void SetBorderBitmap(const TRatioPicture& value);
+    const QImage& SquareDark() const { return squareDark_.Picture(); }
+    void SetSquareDark(const TRatioPicture& value);
+    const QImage& SquareLight() const { return squareLight_.Picture(); }
+    void SetSquareLight(const TRatioPicture& value);
     // nullptr (none) returns to the built-in set; a picture of the wrong shape
     // is ignored without a repaint.
     const QImage& CustomPieceSet() const { return customPieceSet_; }
     void SetCustomPieceSet(const QImage* value);
 
     // --- Painting ----------------------------------------------------------------------
+    // Everything is drawn at the device resolution of the screen the board is
+    // on; geometry stays in logical pixels.
     void Paint() override;
     const TCanvas& Canvas() const { return canvas_; }
+    qreal PixelRatio() const { return ratio_; }
     Square SquareAtPoint(int x, int y) const;
     void SquareTopLeft(Square s, int& x, int& y) const;
     bool IsLightSquare(Square s) const;
@@ -67,6 +73,9 @@ public:
     int PieceSize() const { return pieceSize_; }
     int PieceImageIndex(char piece) const;
     const TImageList& PieceImages() const { return pieceImages_; }
+    // A piece's picture at the device resolution in use (its ratio set on it);
+    // null for anything that is not a piece letter.
+    const QImage& PiecePicture(char piece) const;
 
 protected:
     // --- The rules' view hooks --------------------------------------------------------
@@ -111,9 +120,9 @@ private:
     void LoadBuiltInPieceSet();
     void BuildPieceImages();
     const QImage& PieceSetInUse() const;
-    void TileClip(const QImage& bitmap);
+    bool FollowPixelRatio();
     void FillClip(TColor color);
-    void PaintArea(const QImage& bitmap, TColor color);
+    void PaintArea(const TRatioPicture& bitmap, TColor color);
     void DrawLabels();
     void DrawFrames();
     void ApplySizeRule();
@@ -130,11 +139,12 @@ private:
 
     TCanvas canvas_;
     TImageList pieceImages_{40, 40};
-    QImage builtInPieceSet_;
+    TRatioPicture builtInPieceSet_;
     QImage customPieceSet_;
-    QImage borderBitmap_;
-    QImage squareDark_;
-    QImage squareLight_;
+    TRatioPicture borderBitmap_;
+    TRatioPicture squareDark_;
+    TRatioPicture squareLight_;
+    qreal ratio_ = 1.0;
     TFont coordFont_;
     TPen lineStyle_;
     TTimer timer_;

@@ -1,5 +1,6 @@
 // Painting: the border with its labels and frames, the squares, the grid lines
-// and the pieces, all onto the board's canvas; the screen copies the canvas.
+// and the pieces, all onto the board's canvas at the screen's resolution; the
+// screen copies the canvas.
 #include <QString>
 #include <algorithm>
 
@@ -44,7 +45,8 @@ Square TChessBrd::SquareAtPoint(int x, int y) const {
 void TChessBrd::Paint() {
     if (Loading()) return;
     if (OnPaint && !Designing()) OnPaint(*this);
-    if (!firstPaintDone_) BuildPieceImages();
+    const bool picturesRemade = FollowPixelRatio();
+    if (!firstPaintDone_ && !picturesRemade) BuildPieceImages();
     inPaint_ = true;
     ApplySizeRule();
     DrawBorder();
@@ -68,28 +70,30 @@ void TChessBrd::ApplySizeRule() {
     SetSizeOfSquare(std::max(0, ((Width() + Height()) / 2 - 2 * border) / 8));
     const int side = 8 * SizeOfSquare() + 2 * border;
     resize(side, side);
-    canvas_.SetSize(side, side);
+    canvas_.SetSize(side, side, ratio_);
+}
+
+// Pictures are remade for a screen of another pixel ratio; answers whether
+// the ratio changed.
+bool TChessBrd::FollowPixelRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == ratio_) return false;
+    ratio_ = ratio;
+    for (TRatioPicture* picture : {&borderBitmap_, &squareDark_, &squareLight_})
+        picture->SetPixelRatio(ratio);
+    BuildPieceImages();
+    return true;
 }
 
 void TChessBrd::FillClip(TColor color) {
     canvas_.FillRect(canvas_.ClipBox(), color);
 }
 
-// Tiles from the control's corner, so a texture runs on without a seam from
-// one square of its colour to the next; only the tiles the clip reaches are drawn.
-void TChessBrd::TileClip(const QImage& bitmap) {
-    const int bw = bitmap.width(), bh = bitmap.height();
-    const QRect box = canvas_.ClipBox();
-    for (int j = 0; j <= Height() / bh; ++j) {
-        for (int i = 0; i <= Width() / bw; ++i) {
-            if (box.intersects(QRect(i * bw, j * bh, bw, bh))) canvas_.Draw(i * bw, j * bh, bitmap);
-        }
-    }
-}
-
-void TChessBrd::PaintArea(const QImage& bitmap, TColor color) {
-    if (HasImage(bitmap))
-        TileClip(bitmap);
+// A texture is tiled from the control's corner at device resolution, so it
+// runs on without a seam from one square of its colour to the next.
+void TChessBrd::PaintArea(const TRatioPicture& bitmap, TColor color) {
+    if (HasImage(bitmap.Picture()))
+        canvas_.Tile(bitmap.Device());
     else
         FillClip(color);
 }

@@ -8,13 +8,13 @@
 #include <QImage>
 #include <memory>
 
-#include "widget/ChessBrd.h"
 #include "platform/qt/QtMainThreadDispatcher.h"
+#include "widget/ChessBrd.h"
 
 namespace {
 
-QImage Texture(const char* name) {
-    return QImage(QStringLiteral(KOLVAR_SOURCE_DIR "/resources/textures/") + name);
+TRatioPicture Texture(const char* name) {
+    return TRatioPicture::Load(QStringLiteral(KOLVAR_SOURCE_DIR "/resources/textures/") + name);
 }
 
 // The main window's board: 480 x 480, both textures, labels on all sides.

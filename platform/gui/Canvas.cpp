@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gui/PixelRatio.h"
+
 namespace {
 
 // On and off runs of the dashed styles, in pixels.
@@ -29,19 +31,56 @@ const std::vector<int>& DashPattern(TPenStyle style) {
     }
 }
 
+// A premultiplied pixel over an opaque one.
+QRgb Blend(QRgb source, QRgb target) {
+    const int keep = 255 - qAlpha(source);
+    auto channel = [keep](int s, int t) { return s + (t * keep + 127) / 255; };
+    return qRgb(channel(qRed(source), qRed(target)), channel(qGreen(source), qGreen(target)),
+                channel(qBlue(source), qBlue(target)));
+}
+
+// The rows of a picture's 32-bit pixels, found once for a drawing step rather
+// than with a detach check for every row.
+template <class Pixel, class Byte>
+struct TRows {
+    Byte* Base;
+    qsizetype Stride;
+    Pixel* operator[](int y) const { return reinterpret_cast<Pixel*>(Base + y * Stride); }
+};
+
+TRows<QRgb, uchar> RowsOf(QImage& image) {
+    return {image.bits(), image.bytesPerLine()};
+}
+
+TRows<const QRgb, const uchar> RowsOf(const QImage& image) {
+    return {image.constBits(), image.bytesPerLine()};
+}
+
+const QImage& AsRgb32(const QImage& picture, QImage& converted) {
+    if (picture.format() == QImage::Format_RGB32) return picture;
+    converted = picture.convertToFormat(QImage::Format_RGB32);
+    return converted;
+}
+
 }  // namespace
 
 TCanvas::TCanvas() = default;
 TCanvas::~TCanvas() = default;
 
-void TCanvas::SetSize(int width, int height) {
+void TCanvas::SetSize(int width, int height, qreal ratio) {
     EndText();
     width = std::max(0, width);
     height = std::max(0, height);
-    if (width != image_.width() || height != image_.height()) {
-        image_ = QImage(width, height, QImage::Format_RGB32);
+    ratio = ratio > 0 ? ratio : 1.0;
+    const QSize device(DeviceEdge(width, ratio), DeviceEdge(height, ratio));
+    if (device != image_.size() || ratio != ratio_) {
+        image_ = QImage(device, QImage::Format_RGB32);
         image_.fill(Qt::black);
+        image_.setDevicePixelRatio(ratio);
     }
+    width_ = width;
+    height_ = height;
+    ratio_ = ratio;
     clip_ = QRegion(0, 0, width, height);
     saved_.clear();
 }
@@ -55,7 +94,15 @@ QImage& TCanvas::Pixels() {
     return image_;
 }
 
+QRect TCanvas::DeviceRect(const QRect& logical) const {
+    return ::DeviceRect(logical, ratio_);
+}
+
 TColor TCanvas::Pixel(int x, int y) const {
+    return DevicePixel(DeviceEdge(x, ratio_), DeviceEdge(y, ratio_));
+}
+
+TColor TCanvas::DevicePixel(int x, int y) const {
     if (!image_.valid(x, y)) return clBlack;
     return FromQRgb(image_.pixel(x, y));
 }
@@ -82,12 +129,13 @@ void TCanvas::ExcludeClipRect(int left, int top, int right, int bottom) {
 }
 
 void TCanvas::FillRect(const QRect& rect, TColor color) {
-    QImage& pixels = Pixels();
+    const auto rows = RowsOf(Pixels());
     const QRgb value = ToQRgb(color);
+    const QRect area = DeviceRect(rect);
     for (const QRect& part : clip_) {
-        const QRect r = part & rect;
+        const QRect r = DeviceRect(part) & area;
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+            QRgb* row = rows[y];
             std::fill(row + r.left(), row + r.right() + 1, value);
         }
     }
@@ -95,34 +143,63 @@ void TCanvas::FillRect(const QRect& rect, TColor color) {
 
 void TCanvas::Draw(int x, int y, const QImage& picture) {
     if (picture.isNull()) return;
-    const QImage source = picture.format() == QImage::Format_RGB32
-                              ? picture
-                              : picture.convertToFormat(QImage::Format_RGB32);
-    QImage& pixels = Pixels();
+    QImage converted;
+    const QImage& source = AsRgb32(picture, converted);
+    const auto to = RowsOf(Pixels());
+    const auto from = RowsOf(source);
+    x = DeviceEdge(x, ratio_);
+    y = DeviceEdge(y, ratio_);
     const QRect area(x, y, source.width(), source.height());
     for (const QRect& part : clip_) {
-        const QRect r = part & area;
+        const QRect r = DeviceRect(part) & area;
         if (r.isEmpty()) continue;
-        for (int row = r.top(); row <= r.bottom(); ++row) {
-            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - y));
-            auto* to = reinterpret_cast<QRgb*>(pixels.scanLine(row));
-            std::memcpy(to + r.left(), from + (r.left() - x), sizeof(QRgb) * r.width());
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            std::memcpy(to[row] + r.left(), from[row - y] + (r.left() - x),
+                        sizeof(QRgb) * r.width());
+    }
+}
+
+void TCanvas::Tile(const QImage& picture) {
+    if (picture.isNull()) return;
+    QImage converted;
+    const QImage& source = AsRgb32(picture, converted);
+    QImage& pixels = Pixels();
+    const auto rows = RowsOf(pixels);
+    const auto tileRows = RowsOf(source);
+    const int w = source.width(), h = source.height();
+    for (const QRect& part : clip_) {
+        const QRect r = DeviceRect(part) & pixels.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb* from = tileRows[y % h];
+            QRgb* to = rows[y];
+            for (int x = r.left(); x <= r.right();) {
+                const int n = std::min(w - x % w, r.right() + 1 - x);
+                std::memcpy(to + x, from + x % w, sizeof(QRgb) * n);
+                x += n;
+            }
         }
     }
 }
 
+// Premultiplied: a transparent pixel is 0.
 void TCanvas::DrawMasked(int x, int y, const QImage& picture) {
     if (picture.isNull()) return;
-    QImage& pixels = Pixels();
+    const auto rows = RowsOf(Pixels());
+    const auto pictureRows = RowsOf(picture);
+    x = DeviceEdge(x, ratio_);
+    y = DeviceEdge(y, ratio_);
     const QRect area(x, y, picture.width(), picture.height());
     for (const QRect& part : clip_) {
-        const QRect r = part & area;
+        const QRect r = DeviceRect(part) & area;
         for (int row = r.top(); row <= r.bottom(); ++row) {
-            const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - y));
-            auto* to = reinterpret_cast<QRgb*>(pixels.scanLine(row));
+            const QRgb* from = pictureRows[row - y];
+            QRgb* to = rows[row];
             for (int col = r.left(); col <= r.right(); ++col) {
                 const QRgb p = from[col - x];
-                if (qAlpha(p) != 0) to[col] = p | 0xFF000000u;
+                if (p >= 0xFF000000u)
+                    to[col] = p;
+                else if (p != 0)
+                    to[col] = Blend(p, to[col]);
             }
         }
     }
@@ -153,11 +230,12 @@ void TCanvas::PlotLinePixel(int x, int y) {
         FillRect(dot, pen_.Color);
         return;
     }
-    QImage& pixels = Pixels();
+    const auto rows = RowsOf(Pixels());
+    const QRect area = DeviceRect(dot);
     for (const QRect& part : clip_) {
-        const QRect r = part & dot;
+        const QRect r = DeviceRect(part) & area;
         for (int py = r.top(); py <= r.bottom(); ++py) {
-            auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(py));
+            QRgb* row = rows[py];
             for (int px = r.left(); px <= r.right(); ++px) {
                 const QRgb mixed = pen_.Mode == pmNot ? ~row[px] : row[px] ^ ToQRgb(pen_.Color);
                 row[px] = mixed | 0xFF000000u;
@@ -211,9 +289,18 @@ void TCanvas::SetFont(const TFont& font) {
 
 QPainter& TCanvas::TextPainter() {
     if (!textPainter_) {
-        textPainter_ = std::make_unique<QPainter>(&image_);
-        textPainter_->setClipRegion(clip_);
-        textPainter_->setFont(font_.ToQFont());
+        textTarget_ = QImage(image_.bits(), image_.width(), image_.height(), image_.bytesPerLine(),
+                             image_.format());
+        textPainter_ = std::make_unique<QPainter>(&textTarget_);
+        QRegion deviceClip;
+        for (const QRect& part : clip_) deviceClip += DeviceRect(part);
+        textPainter_->setClipRegion(deviceClip);
+        QFont font = font_.ToQFont();
+        if (ratio_ < 2) {
+            font.setStyleStrategy(QFont::NoAntialias);
+            font.setHintingPreference(QFont::PreferFullHinting);
+        }
+        textPainter_->setFont(font);
         textPainter_->setPen(QColor::fromRgb(ToQRgb(font_.Color)));
     }
     return *textPainter_;
@@ -221,11 +308,15 @@ QPainter& TCanvas::TextPainter() {
 
 void TCanvas::EndText() {
     textPainter_.reset();
+    textTarget_ = QImage();
 }
 
+// The cell's corner on its device pixel, the text at the ratio's size.
 void TCanvas::TextOut(int x, int y, const QString& text) {
     QPainter& painter = TextPainter();
-    painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+    painter.setTransform(
+        QTransform(ratio_, 0, 0, ratio_, DeviceEdge(x, ratio_), DeviceEdge(y, ratio_)));
+    painter.drawText(0, painter.fontMetrics().ascent(), text);
 }
 
 int TCanvas::TextHeight(const QString& text) {

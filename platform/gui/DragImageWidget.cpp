@@ -11,7 +11,7 @@ TDragImageWidget::TDragImageWidget(QWidget* window) : QWidget(window) {
 
 void TDragImageWidget::SetPicture(const QImage& picture) {
     picture_ = picture;
-    resize(picture.size());
+    resize(picture.deviceIndependentSize().toSize());
     update();
 }
 

@@ -2,6 +2,30 @@
 
 #include "platform/gui/Canvas.h"
 #include "platform/gui/DragImageWidget.h"
+#include "platform/gui/PixelRatio.h"
+
+namespace {
+
+// Transparent exactly where the mask is pure white, opaque elsewhere; the
+// hidden pixels become 0, so no colour of theirs bleeds into a smooth
+// reduction. Every pixel is then opaque or 0, so the picture is premultiplied.
+QImage Masked(const QImage& picture, const QImage& mask) {
+    QImage masked = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage cut =
+        mask.copy(0, 0, masked.width(), masked.height()).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        const auto* maskRow = reinterpret_cast<const QRgb*>(cut.constScanLine(y));
+        for (int x = 0; x < masked.width(); ++x) {
+            const bool transparent = (maskRow[x] & 0xFFFFFFu) == 0xFFFFFFu;
+            row[x] = transparent ? 0u : (row[x] | 0xFF000000u);
+        }
+    }
+    masked.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return masked;
+}
+
+}  // namespace
 
 TImageList::TImageList(int width, int height) : width_(width), height_(height) {}
 
@@ -15,21 +39,21 @@ void TImageList::SetSize(int width, int height) {
     Clear();
 }
 
+void TImageList::SetPixelRatio(qreal ratio) {
+    ratio_ = ratio > 0 ? ratio : 1.0;
+    Clear();
+}
+
 void TImageList::Clear() {
     pictures_.clear();
 }
 
 int TImageList::Add(const QImage& picture, const QImage& mask) {
-    QImage masked = picture.copy(0, 0, width_, height_).convertToFormat(QImage::Format_ARGB32);
-    const QImage cut = mask.copy(0, 0, width_, height_).convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        const auto* maskRow = reinterpret_cast<const QRgb*>(cut.constScanLine(y));
-        for (int x = 0; x < masked.width(); ++x) {
-            const bool transparent = (maskRow[x] & 0xFFFFFFu) == 0xFFFFFFu;
-            row[x] = transparent ? 0u : (row[x] | 0xFF000000u);
-        }
-    }
+    QImage masked = Masked(picture, mask);
+    const QSize cell(DeviceEdge(width_, ratio_), DeviceEdge(height_, ratio_));
+    if (masked.size() != cell)
+        masked = masked.scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    masked.setDevicePixelRatio(ratio_);
     pictures_.push_back(std::move(masked));
     return Count() - 1;
 }

@@ -1,6 +1,7 @@
 // A list of equally sized pictures, each drawn through its mask, and the drag
 // image: one picture of the list floating over a window, shown, moved and
-// hidden by the program.
+// hidden by the program. The cell size is in logical pixels; the pictures are
+// kept at the device resolution of the list's pixel ratio.
 #pragma once
 
 #include <QImage>
@@ -21,16 +22,21 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     int Count() const { return static_cast<int>(pictures_.size()); }
-    // A new cell size empties the list.
+    // A new cell size or pixel ratio empties the list.
     void SetSize(int width, int height);
+    qreal PixelRatio() const { return ratio_; }
+    void SetPixelRatio(qreal ratio);
     void Clear();
 
-    // Adds a picture with its mask; a mask pixel that is pure white makes the
-    // picture transparent there. Answers the new picture's index.
+    // Adds a picture with its mask, both one cell at a resolution of their
+    // own; a mask pixel that is pure white makes the picture transparent
+    // there. A picture that is not the cell's size at the list's ratio is
+    // reduced or enlarged smoothly after masking. Answers the new index.
     int Add(const QImage& picture, const QImage& mask);
-    // The picture with the mask as its alpha channel (0 or 255).
+    // The picture at device resolution with the mask as its alpha channel
+    // (premultiplied), the list's ratio set on it.
     const QImage& Picture(int index) const;
-    // An index outside the list draws nothing.
+    // An index outside the list draws nothing; (x, y) in logical pixels.
     void Draw(TCanvas& canvas, int x, int y, int index) const;
 
     // --- Drag image ----------------------------------------------------------------
@@ -51,6 +57,7 @@ public:
 private:
     int width_;
     int height_;
+    qreal ratio_ = 1.0;
     std::vector<QImage> pictures_;
     int dragIndex_ = -1;
     int hotX_ = 0;

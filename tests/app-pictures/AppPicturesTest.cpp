@@ -8,8 +8,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "resources/AppPictures.h"
 
@@ -91,6 +94,49 @@ TEST(AppPictures, IconIsDrawnForEachDesktopSize) {
         EXPECT_EQ(icon.size(), QSize(size, size));
         EXPECT_TRUE(icon.hasAlphaChannel());
         EXPECT_GT(MeanSaturation(icon), 0.3) << "yellow and dark red squares";
+    }
+}
+
+// "", then "@2x", "@3x": the names Qt looks for on screens of those ratios.
+QString Variant(const QString& stem, int ratio) {
+    return ratio == 1 ? stem + ".png" : QStringLiteral("%1@%2x.png").arg(stem).arg(ratio);
+}
+
+// Mean difference of the four channels, premultiplied, over two same-sized pictures.
+double MeanDifference(const QImage& a, const QImage& b) {
+    const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const QRgb s = p.pixel(x, y), t = q.pixel(x, y);
+            sum += std::abs(qRed(s) - qRed(t)) + std::abs(qGreen(s) - qGreen(t)) +
+                   std::abs(qBlue(s) - qBlue(t)) + std::abs(qAlpha(s) - qAlpha(t));
+        }
+    return sum / (4.0 * p.width() * p.height());
+}
+
+// Every glyph and icon is drawn again for each higher ratio: the ratio times
+// as large, and the same picture once reduced.
+TEST(AppPictures, EachPictureHasItsVariantsForHigherRatios) {
+    std::vector<std::pair<QString, int>> pictures;  // stem, size at 1x
+    for (const char* name : GlyphNames)
+        for (const char* suffix : {"", "-disabled"})
+            pictures.push_back({QStringLiteral("glyphs/%1%2").arg(name, suffix), GlyphSize(name)});
+    for (const int size : IconSizes)
+        pictures.push_back({QStringLiteral("icons/kolvar-%1").arg(size), size});
+    for (const auto& [stem, size] : pictures) {
+        const QImage plain = Load(Variant(stem, 1));
+        for (const int ratio : PictureRatios) {
+            SCOPED_TRACE(Variant(stem, ratio).toStdString());
+            const QImage sharp = Load(Variant(stem, ratio));
+            ASSERT_FALSE(sharp.isNull());
+            EXPECT_EQ(sharp.size(), QSize(size, size) * ratio);
+            EXPECT_TRUE(sharp.hasAlphaChannel());
+            const QImage reduced =
+                sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_LT(MeanDifference(reduced, plain), 12.0);
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-// The three shipped pictures are plain uncompressed indexed BMP files with a
+// The shipped board pictures are plain uncompressed indexed BMP files with a
 // 40-byte information header and bottom-up rows, of fixed sizes.
 #include <gtest/gtest.h>
 
@@ -18,10 +18,17 @@ void PrintTo(const ShippedBmp& bmp, std::ostream* out) {
     *out << bmp.Path;
 }
 
+// The 1x pictures and their masters for screens of pixel ratio 2 and 3.
 const ShippedBmp ShippedBmps[] = {
     {"pieces/SETKELDOR40.bmp", 240, 160, 8, 14 + 40 + 256 * 4 + 240 * 160},
     {"textures/SquareDark.bmp", 160, 160, 4, 14 + 40 + 16 * 4 + 80 * 160},
     {"textures/SquareLight.bmp", 160, 160, 4, 14 + 40 + 16 * 4 + 80 * 160},
+    {"pieces/SETKELDOR40@2x.bmp", 480, 320, 8, 14 + 40 + 256 * 4 + 480 * 320},
+    {"textures/SquareDark@2x.bmp", 320, 320, 4, 14 + 40 + 16 * 4 + 160 * 320},
+    {"textures/SquareLight@2x.bmp", 320, 320, 4, 14 + 40 + 16 * 4 + 160 * 320},
+    {"pieces/SETKELDOR40@3x.bmp", 720, 480, 8, 14 + 40 + 256 * 4 + 720 * 480},
+    {"textures/SquareDark@3x.bmp", 480, 480, 4, 14 + 40 + 16 * 4 + 240 * 480},
+    {"textures/SquareLight@3x.bmp", 480, 480, 4, 14 + 40 + 16 * 4 + 240 * 480},
 };
 
 class ShippedBmpTest : public testing::TestWithParam<ShippedBmp> {};

@@ -1,5 +1,6 @@
-// The one QApplication of a Qt test program: offscreen, with the Qt
-// dispatcher current so that workers' calls and message pumping reach it.
+// The one QApplication of a Qt test program: offscreen (with the options
+// given, such as a file of screens), with the Qt dispatcher current so that
+// workers' calls and message pumping reach it.
 #pragma once
 
 #include <QApplication>
@@ -13,7 +14,8 @@ inline QApplication& OffscreenTestApp(const std::function<void(QApplication&)>& 
     static char name[] = "kolvar-tests";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [&] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* created = new QApplication(argc, argv);
         static TQtMainThreadDispatcher dispatcher;
         SetMainThreadDispatcher(&dispatcher);

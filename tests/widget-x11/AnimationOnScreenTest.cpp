@@ -1,5 +1,7 @@
-// Under a real X server: every step of a sliding piece is on the screen while
-// the main thread waits, without going back to the event loop.
+// Under a real X server, at the screen's pixel ratio (CTest runs this at 1
+// and, with QT_SCALE_FACTOR, at 2): the screen shows the board's canvas pixel
+// for pixel, and every step of a sliding piece is on the screen while the
+// main thread waits, without going back to the event loop.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "widget/ChessBrd.h"
 #include "platform/qt/QtMainThreadDispatcher.h"
+#include "widget/ChessBrd.h"
 
 namespace {
 
@@ -26,6 +28,20 @@ QImage RedPieceSet() {
     return set;
 }
 
+// What the X server shows of a window, in device pixels.
+QImage Shown(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The device pixel under a logical point of a window.
+QRgb ShownAt(const QImage& shown, int x, int y) {
+    const qreal r = shown.devicePixelRatio();
+    return shown.pixel(int((x + 0.5) * r), int((y + 0.5) * r));
+}
+
 // Grabs what the X server shows at the drag picture's centre after some steps.
 class ScreenCheckingBoard : public TChessBrd {
 public:
@@ -37,13 +53,12 @@ protected:
     void AnimationStep(int x, int y, int delay) override {
         TChessBrd::AnimationStep(x, y, delay);
         if (++steps_ % 20 != 0) return;
-        QWidget* window = parentWidget();
-        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-        RedUnderPicture.push_back(shown.pixel(x + 20, y + 20) == Red);
+        const QImage shown = Shown(*parentWidget());
+        RedUnderPicture.push_back(ShownAt(shown, x + 20, y + 20) == Red);
         // The piece slides up 20 pixels between two checks: the lowest rows of
         // its earlier place are uncovered by now.
         if (previous_)
-            RedWherePictureWas.push_back(shown.pixel(previous_->x() + 20, previous_->y() + 38) ==
+            RedWherePictureWas.push_back(ShownAt(shown, previous_->x() + 20, previous_->y() + 38) ==
                                          Red);
         previous_ = QPoint(x, y);
     }
@@ -61,6 +76,31 @@ bool WaitForExposed(QWidget& window) {
     }
     QApplication::processEvents();
     return true;
+}
+
+TEST(BoardOnScreen, ShowsTheCanvasPixelForPixel) {
+    QWidget window;
+    window.resize(486, 486);
+    TChessBrd board(&window);
+    board.move(3, 3);
+    board.SetSizeOfSquare(54);
+    board.SetHeight(480);
+    board.SetSquareDark(
+        TRatioPicture::Load(KOLVAR_SOURCE_DIR "/resources/textures/SquareDark.bmp"));
+    board.SetSquareLight(
+        TRatioPicture::Load(KOLVAR_SOURCE_DIR "/resources/textures/SquareLight.bmp"));
+    board.SetDisplayCoords(CoordBit(West) | CoordBit(North) | CoordBit(East) | CoordBit(South));
+    window.show();
+    ASSERT_TRUE(WaitForExposed(window));
+    const qreal r = window.devicePixelRatioF();
+    const QImage shown = Shown(window);
+    const QImage& canvas = board.Canvas().Image();
+    EXPECT_EQ(board.PixelRatio(), r);
+    EXPECT_EQ(shown.size(), QSize(486, 486) * r);
+    EXPECT_EQ(canvas.size(), QSize(480, 480) * r);
+    QImage onScreen = shown.copy(QRect(QPoint(3, 3) * r, canvas.size()));
+    onScreen.setDevicePixelRatio(r);
+    EXPECT_TRUE(onScreen == canvas.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(AnimationOnScreen, EachStepIsShownWhileTheMainThreadWaits) {

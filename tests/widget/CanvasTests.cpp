@@ -1,10 +1,14 @@
 // The canvas and the masked image list: clipping, lines without their end
-// point, transparent text and the mask rule.
+// point, transparent text and the mask rule; both at a device pixel ratio,
+// and the choice of a picture's master for a ratio.
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include "WidgetTestSupport.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/ImageList.h"
+#include "platform/gui/RatioPicture.h"
 
 namespace {
 
@@ -137,6 +141,93 @@ TEST(ImageList, DragImageFollowsTheProgram) {
     list.EndDrag();
     EXPECT_FALSE(list.DragActive());
     EXPECT_FALSE(list.SetDragImage(5, 0, 0));
+}
+
+TEST(Canvas, AtARatioLogicalRectanglesCoverTheirDevicePixels) {
+    TestApp();
+    TCanvas canvas;
+    canvas.SetSize(8, 4, 1.5);
+    EXPECT_EQ(canvas.Image().size(), QSize(12, 6));
+    EXPECT_EQ(canvas.Image().devicePixelRatio(), 1.5);
+    EXPECT_EQ(canvas.Width(), 8);
+    canvas.FillRect(QRect(0, 0, 8, 4), Blue);
+    canvas.IntersectClipRect(1, 0, 3, 4);  // device columns 2 to 4 (1.5 -> 2, 4.5 -> 5)
+    canvas.FillRect(QRect(0, 0, 8, 4), Red);
+    EXPECT_EQ(canvas.ClipBox(), QRect(1, 0, 2, 4));
+    const TColor expected[] = {Blue, Blue, Red, Red, Red, Blue};
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(canvas.DevicePixel(x, 3), expected[x]) << x;
+    EXPECT_EQ(canvas.Pixel(1, 1), Red);  // a logical point reads its first device pixel
+}
+
+// A premultiplied picture: transparent pixels leave the canvas, opaque ones
+// are copied, the rest mixed with what is there.
+TEST(Canvas, MaskedPicturesBlendTheirHalfTransparentEdges) {
+    TCanvas canvas;
+    Fresh(canvas);
+    canvas.FillRect(QRect(0, 0, 20, 20), Blue);
+    QImage picture(3, 1, QImage::Format_ARGB32_Premultiplied);
+    picture.setPixel(0, 0, 0);
+    picture.setPixel(1, 0, qRgba(255, 0, 0, 255));
+    picture.setPixel(2, 0, qRgba(128, 0, 0, 128));  // red at half strength
+    canvas.DrawMasked(2, 2, picture);
+    EXPECT_EQ(canvas.Pixel(2, 2), Blue);
+    EXPECT_EQ(canvas.Pixel(3, 2), Red);
+    EXPECT_EQ(canvas.Pixel(4, 2), Rgb(128, 0, 127));
+}
+
+TEST(ImageList, KeepsPicturesAtItsRatioAndDrawsThemAtLogicalPoints) {
+    TestApp();
+    TImageList list(4, 1);
+    list.SetPixelRatio(2);
+    const QImage sharp = Gradient(8, 2);
+    EXPECT_EQ(list.Add(sharp, Plain(8, 2, clBlack)), 0);             // drawn for 2x: kept as it is
+    EXPECT_EQ(list.Add(Plain(4, 1, Red), Plain(4, 1, clBlack)), 1);  // 1x: enlarged
+    EXPECT_EQ(list.Picture(0).size(), QSize(8, 2));
+    EXPECT_EQ(list.Picture(0).devicePixelRatio(), 2);
+    EXPECT_EQ(list.Picture(0).pixel(5, 1), sharp.pixel(5, 1));
+    EXPECT_EQ(list.Picture(1).size(), QSize(8, 2));
+    EXPECT_EQ(FromQRgb(list.Picture(1).pixel(7, 1)), Red);
+
+    TCanvas canvas;
+    canvas.SetSize(10, 10, 2);
+    list.Draw(canvas, 3, 4, 0);
+    EXPECT_EQ(canvas.DevicePixel(6 + 5, 8 + 1), FromQRgb(sharp.pixel(5, 1)));
+}
+
+// Masters at 1x, 2x and 3x, each of its own colour and 4 x 2 logical pixels.
+TEST(RatioPicture, TakesItsOwnMasterElseTheNextLargerElseTheLargest) {
+    TestApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TColor colours[] = {Red, Blue, Rgb(0, 160, 0)};
+    for (int ratio = 1; ratio <= 3; ++ratio) {
+        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        ASSERT_TRUE(Plain(4 * ratio, 2 * ratio, colours[ratio - 1])
+                        .save(dir.filePath(QStringLiteral("wood%1.png").arg(suffix))));
+    }
+    struct Case {
+        qreal Ratio;
+        int Master;
+        QSize Size;
+    };
+    const Case cases[] = {
+        {1, 1, {4, 2}},    {1.25, 2, {5, 3}}, {1.5, 2, {6, 3}}, {2, 2, {8, 4}},
+        {2.5, 3, {10, 5}}, {3, 3, {12, 6}},   {4, 3, {16, 8}},
+    };
+    TRatioPicture picture = TRatioPicture::Load(dir.filePath(QStringLiteral("wood.png")));
+    EXPECT_EQ(picture.Picture().size(), QSize(4, 2));
+    for (const Case& c : cases) {
+        picture.SetPixelRatio(c.Ratio);
+        EXPECT_EQ(picture.MasterFor(c.Ratio).devicePixelRatio(), c.Master) << c.Ratio;
+        EXPECT_EQ(picture.Device().size(), c.Size) << c.Ratio;
+        EXPECT_EQ(picture.Device().devicePixelRatio(), c.Ratio);
+        EXPECT_EQ(FromQRgb(picture.Device().pixel(0, 0)), colours[c.Master - 1]) << c.Ratio;
+    }
+    // A picture made for 1x only is enlarged.
+    TRatioPicture plain(Plain(4, 2, Red));
+    plain.SetPixelRatio(2);
+    EXPECT_EQ(plain.Device().size(), QSize(8, 4));
+    EXPECT_EQ(FromQRgb(plain.Device().pixel(7, 3)), Red);
 }
 
 }  // namespace

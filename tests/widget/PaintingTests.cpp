@@ -192,6 +192,28 @@ TEST(Painting, LabelsNameTheRankAndFileOfEachScreenRowAndColumn) {
     EXPECT_EQ(actual(47 + 54 * 7, 9), expected("A", 47 + 54 * 7, 9));
 }
 
+// Small labels are drawn in whole pixels of the font's colour: no stroke is
+// smoothed into a grey smudge.
+TEST(Painting, LabelStrokesAreTheFontsOwnColour) {
+    auto board = ShippedBoard();
+    board->SetBorderColor(Blue);
+    TFont font = board->CoordFont();  // white
+    font.SetHeight(-9);
+    board->SetCoordFont(font);
+    board->SetDisplayCoords(CoordBit(West) | CoordBit(North));
+    int ink = 0, other = 0;
+    for (int y = 1; y < 456; ++y) {
+        for (int x = 1; x < 456; ++x) {
+            if (x >= 23 && y >= 23) continue;  // only the border left of and above the squares
+            const TColor c = board->Canvas().Pixel(x, y);
+            if (c == Blue || (c == clBlack && (x == 23 || y == 23))) continue;
+            ++(c == clWhite ? ink : other);
+        }
+    }
+    EXPECT_GT(ink, 16 * 8);
+    EXPECT_EQ(other, 0);
+}
+
 TEST(Painting, PiecesAreCentredByTheirInsetNeverScaled) {
     struct Case {
         int Square, Cell, Inset;

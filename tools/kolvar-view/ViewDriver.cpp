@@ -157,15 +157,16 @@ bool TViewDriver::RunBitmap(const TArgs& args) {
     const std::string_view which = args[0];
     if (which != "border" && which != "dark" && which != "light" && which != "pieces")
         return Error("expected border, dark, light or pieces");
-    QImage picture;
+    // A square or border picture comes with its @2x and @3x variants when they are beside it.
+    TRatioPicture picture;
     if (args[1] != "-") {
-        picture = QImage(QString::fromUtf8(args[1].data(), int(args[1].size())));
-        if (picture.isNull()) return Error("cannot read picture");
+        picture = TRatioPicture::Load(QString::fromUtf8(args[1].data(), int(args[1].size())));
+        if (picture.IsNull()) return Error("cannot read picture");
     }
     if (which == "border") Board_.SetBorderBitmap(picture);
     if (which == "dark") Board_.SetSquareDark(picture);
     if (which == "light") Board_.SetSquareLight(picture);
-    if (which == "pieces") Board_.SetCustomPieceSet(args[1] == "-" ? nullptr : &picture);
+    if (which == "pieces") Board_.SetCustomPieceSet(args[1] == "-" ? nullptr : &picture.Picture());
     return true;
 }
 

@@ -7,7 +7,9 @@
 // animate 0|1, delay N, resizable 0|1, paint. Answering: snapshot FILE
 // (nothing, or an error), pixel X Y ("RRGGBB"), geometry, at X Y ("E4" or
 // "-"), topleft SQ ("X Y"). mouse press|move|release X Y sends a left-button
-// event at a board pixel through the widget's own event handling.
+// event at a board pixel through the widget's own event handling. Points are
+// logical pixels; snapshot writes the canvas in device pixels (QT_SCALE_FACTOR
+// sets the ratio offscreen), and pixel reads a point's first device pixel.
 //
 // Computer play: depth N, computer white|black 0|1, think (StartThinking),
 // stop (StopThinking) are silent; wait MS runs the event loop until the

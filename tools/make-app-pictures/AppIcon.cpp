@@ -136,9 +136,9 @@ void PaintPieces(QPainter& painter, const IconLayout& layout) {
 
 }  // namespace
 
-QImage DrawAppIcon(int size) {
+QImage DrawAppIcon(int size, int ratio) {
     const IconLayout layout = LayoutFor(size);
-    QImage picture = NewCanvas(size, size);
+    QImage picture = NewCanvas(size, size, ratio);
     QPainter painter;
     BeginPainting(painter, picture);
     const QPainterPath tile = TilePath(layout);

@@ -5,4 +5,5 @@
 
 #include <QImage>
 
-QImage DrawAppIcon(int size);
+// size x size logical pixels, at a pixel ratio of 1, 2 or 3.
+QImage DrawAppIcon(int size, int ratio = 1);

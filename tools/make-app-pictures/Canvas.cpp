@@ -1,7 +1,8 @@
 #include "Canvas.h"
 
-QImage NewCanvas(int width, int height) {
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage NewCanvas(int width, int height, int ratio) {
+    QImage picture(width * ratio, height * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     return picture;
 }

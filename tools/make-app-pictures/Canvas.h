@@ -9,7 +9,9 @@
 
 #include "Palette.h"
 
-QImage NewCanvas(int width, int height);
+// width x height logical pixels at a pixel ratio: painting on it is scaled by
+// the ratio.
+QImage NewCanvas(int width, int height, int ratio = 1);
 
 // Starts anti-aliased painting on the picture.
 void BeginPainting(QPainter& painter, QImage& picture);

@@ -40,8 +40,8 @@ void PaintSymbol(QPainter& painter, const QPainterPath& symbol, const QBrush& br
     FillPlain(painter, symbol, brush);
 }
 
-QImage ArrowOnDisc(const QPainterPath& arrow) {
-    QImage picture = NewCanvas(GlyphSize, GlyphSize);
+QImage ArrowOnDisc(const QPainterPath& arrow, int ratio) {
+    QImage picture = NewCanvas(GlyphSize, GlyphSize, ratio);
     QPainter painter;
     BeginPainting(painter, picture);
     PaintDisc(painter, DiscCentre, DiscRadius, Palette::Green);
@@ -61,16 +61,16 @@ QPainterPath QuestionMark() {
 
 }  // namespace
 
-QImage DrawBackGlyph() {
-    return ArrowOnDisc(LeftArrow());
+QImage DrawBackGlyph(int ratio) {
+    return ArrowOnDisc(LeftArrow(), ratio);
 }
 
-QImage DrawForwardGlyph() {
-    return ArrowOnDisc(Mirrored(LeftArrow()));
+QImage DrawForwardGlyph(int ratio) {
+    return ArrowOnDisc(Mirrored(LeftArrow()), ratio);
 }
 
-QImage DrawHelpGlyph() {
-    QImage picture = NewCanvas(GlyphSize, GlyphSize);
+QImage DrawHelpGlyph(int ratio) {
+    QImage picture = NewCanvas(GlyphSize, GlyphSize, ratio);
     QPainter painter;
     BeginPainting(painter, picture);
     const Palette::Shades face{Palette::Paper.light, Palette::Paper.light, Palette::Paper.dark,

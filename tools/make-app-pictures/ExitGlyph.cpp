@@ -16,8 +16,8 @@ QPainterPath CurvedArrow() {
 
 }  // namespace
 
-QImage DrawExitGlyph() {
-    QImage picture = NewCanvas(GlyphSize, GlyphSize);
+QImage DrawExitGlyph(int ratio) {
+    QImage picture = NewCanvas(GlyphSize, GlyphSize, ratio);
     QPainter painter;
     BeginPainting(painter, picture);
     FillOutlined(painter, CurvedArrow(), Palette::Blue);

@@ -33,8 +33,8 @@ void PaintLabel(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawSaveGlyph() {
-    QImage picture = NewCanvas(GlyphSize, GlyphSize);
+QImage DrawSaveGlyph(int ratio) {
+    QImage picture = NewCanvas(GlyphSize, GlyphSize, ratio);
     QPainter painter;
     BeginPainting(painter, picture);
     FillOutlined(painter, Body(), Palette::Blue);

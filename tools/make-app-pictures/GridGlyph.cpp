@@ -39,8 +39,8 @@ void PaintLines(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawNewGlyph() {
-    QImage picture = NewCanvas(GlyphSize, GlyphSize);
+QImage DrawNewGlyph(int ratio) {
+    QImage picture = NewCanvas(GlyphSize, GlyphSize, ratio);
     QPainter painter;
     BeginPainting(painter, picture);
     PaintCells(painter);

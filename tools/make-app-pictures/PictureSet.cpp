@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "AppIcon.h"
 #include "DesktopEntry.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using GlyphPainter = std::function<QImage()>;
+using GlyphPainter = std::function<QImage(int ratio)>;
 
 const std::pair<const char*, GlyphPainter> GlyphTable[] = {
     {"back", DrawBackGlyph}, {"stop", DrawStopGlyph}, {"forward", DrawForwardGlyph},
@@ -44,6 +45,18 @@ bool MadeFolder(const QString& path) {
     return QDir().mkpath(path) || Complain(path);
 }
 
+// 1, then every ratio the pictures are drawn for as well.
+std::vector<int> AllRatios() {
+    std::vector<int> ratios{1};
+    ratios.insert(ratios.end(), PictureRatios.begin(), PictureRatios.end());
+    return ratios;
+}
+
+// "" for 1x, "@2x" and so on beyond, as Qt looks for them.
+QString RatioSuffix(int ratio) {
+    return ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+}
+
 }  // namespace
 
 bool WriteGlyphs(const QString& outDir) {
@@ -55,10 +68,14 @@ bool WriteGlyphs(const QString& outDir) {
             std::fprintf(stderr, "make-app-pictures: no drawing for the glyph %s\n", name);
             return false;
         }
-        const QImage glyph = draw();
-        const QString stem = folder + '/' + name;
-        if (!SavePng(glyph, stem + ".png")) return false;
-        if (!SavePng(DisabledVariant(glyph), stem + "-disabled.png")) return false;
+        for (const int ratio : AllRatios()) {
+            const QImage glyph = draw(ratio);
+            const QString stem = folder + '/' + name;
+            const QString suffix = RatioSuffix(ratio);
+            if (!SavePng(glyph, stem + suffix + ".png")) return false;
+            if (!SavePng(DisabledVariant(glyph), stem + "-disabled" + suffix + ".png"))
+                return false;
+        }
     }
     return true;
 }
@@ -67,8 +84,11 @@ bool WriteIcons(const QString& outDir) {
     const QString folder = outDir + "/icons";
     if (!MadeFolder(folder)) return false;
     for (const int size : IconSizes) {
-        if (!SavePng(DrawAppIcon(size), QStringLiteral("%1/kolvar-%2.png").arg(folder).arg(size)))
-            return false;
+        for (const int ratio : AllRatios()) {
+            const QString path =
+                QStringLiteral("%1/kolvar-%2%3.png").arg(folder).arg(size).arg(RatioSuffix(ratio));
+            if (!SavePng(DrawAppIcon(size, ratio), path)) return false;
+        }
     }
     return true;
 }

@@ -17,8 +17,8 @@ QPainterPath Cross() {
     return StrokeOf(strokes, 3.4);
 }
 
-QImage OnSheet(const QPainterPath& sign, const Palette::Shades& shades) {
-    QImage picture = NewCanvas(GlyphSize, GlyphSize);
+QImage OnSheet(const QPainterPath& sign, const Palette::Shades& shades, int ratio) {
+    QImage picture = NewCanvas(GlyphSize, GlyphSize, ratio);
     QPainter painter;
     BeginPainting(painter, picture);
     PaintPaperSheet(painter, Sheet, Fold);
@@ -28,13 +28,13 @@ QImage OnSheet(const QPainterPath& sign, const Palette::Shades& shades) {
 
 }  // namespace
 
-QImage DrawStopGlyph() {
-    return OnSheet(Cross(), Palette::Red);
+QImage DrawStopGlyph(int ratio) {
+    return OnSheet(Cross(), Palette::Red, ratio);
 }
 
-QImage DrawMoveGlyph() {
+QImage DrawMoveGlyph(int ratio) {
     const QPointF centre(15.0, 15.0);
     const QPainterPath upper = CirclingArrow(centre, 5.5, 185.0, 290.0, 2.2);
     const QPainterPath lower = CirclingArrow(centre, 5.5, 5.0, 110.0, 2.2);
-    return OnSheet(upper.united(lower), Palette::Green);
+    return OnSheet(upper.united(lower), Palette::Green, ratio);
 }

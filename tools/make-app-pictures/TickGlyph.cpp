@@ -3,11 +3,11 @@
 #include "Glyphs.h"
 #include "Shapes.h"
 
-QImage DrawTickGlyph() {
+QImage DrawTickGlyph(int ratio) {
     QPainterPath centreLine(QPointF(3.0, 9.5));
     centreLine.lineTo(7.0, 13.5);
     centreLine.lineTo(15.0, 4.0);
-    QImage picture = NewCanvas(TickSize, TickSize);
+    QImage picture = NewCanvas(TickSize, TickSize, ratio);
     QPainter painter;
     BeginPainting(painter, picture);
     FillOutlined(painter, StrokeOf(centreLine, 3.6, Qt::RoundCap), Palette::Green);

@@ -36,26 +36,28 @@ std::uint8_t GreyIndex(int grey) {
 
 void PlacePiece(IndexedBitmap& sheet, int column, int row, const RenderedPiece& piece,
                 std::uint8_t background) {
-    for (int y = 0; y < PieceCell; ++y)
-        for (int x = 0; x < PieceCell; ++x) {
+    const int cell = piece.Cell;
+    for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < cell; ++x) {
             const bool inside = piece.InsideAt(x, y);
-            const int sx = column * PieceCell + x;
-            sheet.At(sx, row * PieceCell + y) =
-                inside ? GreyIndex(piece.Grey[y * PieceCell + x]) : background;
-            sheet.At(sx, (row + 1) * PieceCell + y) = inside ? Black : White;
+            const int sx = column * cell + x;
+            sheet.At(sx, row * cell + y) =
+                inside ? GreyIndex(piece.Grey[y * cell + x]) : background;
+            sheet.At(sx, (row + 1) * cell + y) = inside ? Black : White;
         }
 }
 
 }  // namespace
 
-IndexedBitmap MakePieceSetSheet() {
-    IndexedBitmap sheet(Columns * PieceCell, Rows * PieceCell, SheetPalette());
+IndexedBitmap MakePieceSetSheet(int ratio) {
+    const int cell = PieceCell * ratio;
+    IndexedBitmap sheet(Columns * cell, Rows * cell, SheetPalette());
     for (PieceColour colour : {PieceColour::White, PieceColour::Black}) {
         const int row = colour == PieceColour::White ? 0 : 2;
         for (int column = 0; column < Columns; ++column) {
             const PieceKind kind = AllPieceKinds[column];
             const std::uint8_t background = kind == PieceKind::Queen ? PaleGreen : Brown;
-            PlacePiece(sheet, column, row, RenderPiece(DrawingOf(kind), colour), background);
+            PlacePiece(sheet, column, row, RenderPiece(DrawingOf(kind), colour, ratio), background);
         }
     }
     return sheet;

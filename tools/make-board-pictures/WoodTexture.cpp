@@ -48,16 +48,17 @@ private:
     TileableNoise bend_, wobble_, spacing_, fibres_, fineFibres_, tone_;
 };
 
-std::vector<double> SampleField(const GrainField& field) {
+std::vector<double> SampleField(const GrainField& field, int size) {
     std::vector<double> values;
-    values.reserve(TextureSize * TextureSize);
-    for (int y = 0; y < TextureSize; ++y)
-        for (int x = 0; x < TextureSize; ++x)
-            values.push_back(field.At(double(x) / TextureSize, double(y) / TextureSize));
+    values.reserve(std::size_t(size) * size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            values.push_back(field.At(double(x) / size, double(y) / size));
     return values;
 }
 
-// 4x4 ordered dither; 160 is a multiple of 4, so the pattern tiles too.
+// 4x4 ordered dither; every texture size is a multiple of 4, so the pattern
+// tiles too.
 double Dither(int x, int y) {
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     return (bayer[y % 4][x % 4] + 0.5) / 16.0 - 0.5;
@@ -70,9 +71,9 @@ void Quantize(const std::vector<double>& values, IndexedBitmap& bitmap) {
     std::sort(sorted.begin(), sorted.end());
     const double low = sorted[sorted.size() / 200];
     const double high = sorted[sorted.size() - 1 - sorted.size() / 200];
-    for (int y = 0; y < TextureSize; ++y)
-        for (int x = 0; x < TextureSize; ++x) {
-            const double t = (values[y * TextureSize + x] - low) / (high - low);
+    for (int y = 0; y < bitmap.Height; ++y)
+        for (int x = 0; x < bitmap.Width; ++x) {
+            const double t = (values[y * bitmap.Width + x] - low) / (high - low);
             const double level = (1.0 - t) * (TextureColours - 1) + Dither(x, y);
             bitmap.At(x, y) = std::uint8_t(std::clamp(int(std::lround(level)), 0, 15));
         }
@@ -110,9 +111,10 @@ WoodStyle LightWood() {
     return {QColor(225, 177, 129), 1.7, 1.7, 1.5, 2002};
 }
 
-IndexedBitmap MakeWoodTexture(const WoodStyle& style) {
-    IndexedBitmap bitmap(TextureSize, TextureSize, {});
-    Quantize(SampleField(GrainField(style.Seed)), bitmap);
+IndexedBitmap MakeWoodTexture(const WoodStyle& style, int ratio) {
+    const int size = TextureSize * ratio;
+    IndexedBitmap bitmap(size, size, {});
+    Quantize(SampleField(GrainField(style.Seed), size), bitmap);
     bitmap.Palette = Palette(style, MeanIndex(bitmap));
     return bitmap;
 }

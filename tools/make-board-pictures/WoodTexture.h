@@ -1,5 +1,6 @@
 // Wood-grain square textures: 16 colours, grain running vertically, and
-// seamless when tiled across the board.
+// seamless when tiled across the board. Drawn at a pixel ratio of 1, 2 or 3
+// from the same grain field: 160, 320 or 480 pixels for 160 logical ones.
 #pragma once
 
 #include <QColor>
@@ -21,4 +22,4 @@ inline constexpr int TextureColours = 16;
 WoodStyle DarkWood();
 WoodStyle LightWood();
 
-IndexedBitmap MakeWoodTexture(const WoodStyle& style);
+IndexedBitmap MakeWoodTexture(const WoodStyle& style, int ratio = 1);

@@ -1,6 +1,8 @@
 // make-board-pictures OUTDIR: draws the built-in piece set and the two wood
 // square textures and writes them as BMP files below OUTDIR:
-// pieces/SETKELDOR40.bmp, textures/SquareDark.bmp, textures/SquareLight.bmp.
+// pieces/SETKELDOR40.bmp, textures/SquareDark.bmp, textures/SquareLight.bmp,
+// and each of them again for screens of pixel ratio 2 and 3, named with @2x
+// and @3x before the extension.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -32,8 +34,15 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    const bool ok = Write(MakePieceSetSheet(), 8, dir, "pieces/SETKELDOR40.bmp") &&
-                    Write(MakeWoodTexture(DarkWood()), 4, dir, "textures/SquareDark.bmp") &&
-                    Write(MakeWoodTexture(LightWood()), 4, dir, "textures/SquareLight.bmp");
-    return ok ? 0 : 1;
+    for (int ratio = 1; ratio <= 3; ++ratio) {
+        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        const bool ok =
+            Write(MakePieceSetSheet(ratio), 8, dir, "pieces/SETKELDOR40" + suffix + ".bmp") &&
+            Write(MakeWoodTexture(DarkWood(), ratio), 4, dir,
+                  "textures/SquareDark" + suffix + ".bmp") &&
+            Write(MakeWoodTexture(LightWood(), ratio), 4, dir,
+                  "textures/SquareLight" + suffix + ".bmp");
+        if (!ok) return 1;
+    }
+    return 0;
 }
