@@ -1,0 +1,18 @@
+#include "chess/GameReplay.h"
+
+TGameReplay::TGameReplay(const TGameStart& start) {
+    TGameStart numbered = start;
+    numbered.MoveNumber = 1;
+    Game_.SetAnimateMoves(false);
+    Game_.SetUpGame(numbered);
+    Game_.OnCheck = [this](TChessGame&, Square, Square) { Check_ = true; };
+    Game_.OnMate = [this](TChessGame&, Square, Square) { Mate_ = true; };
+    Game_.OnDraw = [this](TChessGame&) { Draw_ = true; };
+}
+
+bool TGameReplay::Play(const TGameMove& move) {
+    if (!Game_.IsLegalMove(move.From, move.To)) return false;
+    Check_ = Mate_ = Draw_ = false;
+    const char promotion = TChessGame::IsPromotionLetter(move.Promotion) ? move.Promotion : 'q';
+    return Game_.MakeMove(move.From, move.To, promotion);
+}
