@@ -1,0 +1,90 @@
+#include "chess/GameText.h"
+
+#include <string_view>
+
+#include "chess/Fen.h"
+#include "chess/NotationMessages.h"
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A NUL byte, or many control characters near the start, mark data that is
+// not text. Stray control characters in a real game file are few.
+bool LooksBinary(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return true;
+    const std::string_view sample = text.substr(0, 65536);
+    std::size_t controls = 0;
+    for (char c : sample) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && !IsBlank(c)) || u == 0x7F) ++controls;
+    }
+    return controls * 20 > sample.size();
+}
+
+}  // namespace
+
+TGameText::TGameText(std::string text) : Text_(std::move(text)) {
+    if (GameTextTooLarge(Text_.size())) {
+        Text_.clear();
+        Refuse(TGameTextRefusal::TooLarge, TooLargeTextMessage());
+        return;
+    }
+    if (std::string_view(Text_).substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        Text_.erase(0, ByteOrderMark.size());
+    if (LooksBinary(Text_)) {
+        Refuse(TGameTextRefusal::Binary, BinaryTextMessage());
+        return;
+    }
+    const std::string_view content = Trimmed(Text_);
+    if (content.empty()) {
+        Refuse(TGameTextRefusal::Empty, EmptyTextMessage());
+        return;
+    }
+
+    const bool oneLine = content.find_first_of("\r\n") == std::string_view::npos;
+    if (oneLine && LooksLikeFen(content)) {
+        TFenReading reading = ReadFen(content);
+        if (reading.Start)
+            Fen_ = reading.Start;
+        else
+            Refuse(TGameTextRefusal::BadFen, BadFenMessage(reading.Reason));
+        return;
+    }
+    Index_ = IndexPgn(Text_);
+    if (Index_.Games.empty()) Refuse(TGameTextRefusal::NotAGame, NotAGameMessage());
+}
+
+void TGameText::Refuse(TGameTextRefusal kind, std::string message) {
+    Refusal_ = kind;
+    Problem_ = {0, 0, std::move(message)};
+}
+
+std::size_t TGameText::GameCount() const {
+    if (Refused()) return 0;
+    return Fen_ ? 1 : Index_.Games.size();
+}
+
+const TGameSummary& TGameText::Summary(std::size_t index) const {
+    if (Fen_ || index >= Index_.Games.size()) return FenSummary_;
+    return Index_.Games[index].Summary;
+}
+
+TGameReading TGameText::ReadGame(std::size_t index) const {
+    TGameReading reading;
+    if (index >= GameCount()) return reading;
+    if (!Fen_) return ReadPgnGame(Text_, Index_.Games[index]);
+    reading.Game = TRecordedGame{};
+    reading.Game->Start = *Fen_;
+    return reading;
+}
