@@ -19,8 +19,8 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// A NUL byte, or many control characters near the start, mark data that is
-// not text. Stray control characters in a real game file are few.
+// A NUL byte, or a tenth of control characters near the start, mark data that
+// is not text; a stray control character in a game file is a syntax error.
 bool LooksBinary(std::string_view text) {
     if (text.find('\0') != std::string_view::npos) return true;
     const std::string_view sample = text.substr(0, 65536);
@@ -29,7 +29,7 @@ bool LooksBinary(std::string_view text) {
         const unsigned char u = static_cast<unsigned char>(c);
         if ((u < 0x20 && !IsBlank(c)) || u == 0x7F) ++controls;
     }
-    return controls * 20 > sample.size();
+    return controls > 8 && controls * 10 > sample.size();
 }
 
 }  // namespace
