@@ -11,8 +11,10 @@ TGameReplay::TGameReplay(const TGameStart& start) {
 }
 
 bool TGameReplay::Play(const TGameMove& move) {
-    if (!Game_.IsLegalMove(move.From, move.To)) return false;
+    const bool check = Check_, mate = Mate_, draw = Draw_;
     Check_ = Mate_ = Draw_ = false;
     const char promotion = TChessGame::IsPromotionLetter(move.Promotion) ? move.Promotion : 'q';
-    return Game_.MakeMove(move.From, move.To, promotion);
+    if (Game_.MakeMove(move.From, move.To, promotion)) return true;
+    Check_ = check, Mate_ = mate, Draw_ = draw;
+    return false;
 }

@@ -14,8 +14,11 @@
 
 #include "chess/RecordedGame.h"
 
-// More half-moves than any game of chess has: a longer game is read up to here.
-inline constexpr int MaxGameHalfMoves = 20000;
+// More half-moves than any game ever played has: a longer game is read up to
+// here. Reading takes time that grows with the square of the length (the
+// repetition test looks back through the record), so the bound keeps the
+// longest game to about a second.
+inline constexpr int MaxGameHalfMoves = 10000;
 // Games listed from one text at most.
 inline constexpr std::size_t MaxListedGames = 100000;
 
