@@ -79,6 +79,8 @@ TGameResult JudgeAndTrim(TRecordedGame& record) {
 }
 
 // While a game is loaded the board raises no events and animates nothing.
+// OnIllegalMove, OnCalculateMove and OnCalculationFailed come from a drag and
+// from computer play, neither of which runs while a game loads.
 class TQuietBoard {
 public:
     explicit TQuietBoard(TChessGame& game)
