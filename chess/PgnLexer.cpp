@@ -18,6 +18,15 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// How many continuation bytes a UTF-8 sequence starting with c has.
+int ContinuationsAfter(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0xC2 && u <= 0xDF) return 1;
+    if (u >= 0xE0 && u <= 0xEF) return 2;
+    if (u >= 0xF0 && u <= 0xF4) return 3;
+    return 0;
+}
+
 }  // namespace
 
 TPgnLexer::TPgnLexer(std::string_view text, std::size_t offset, int line, int column)
@@ -31,17 +40,20 @@ TPgnLexer::TPgnLexer(std::string_view text, std::size_t offset, int line, int co
     }
 }
 
-// One character on: a line ends at LF, at CR LF and at a lone CR; a column
-// counts characters, not the bytes that continue one.
+// One byte on: a line ends at LF, at CR LF and at a lone CR; a column counts
+// characters, not the bytes that continue one (a byte of an old 8-bit text
+// that continues nothing is a character of its own).
 void TPgnLexer::Advance() {
     const char c = Current();
     ++Offset_;
     const bool lineEnd = c == '\n' || (c == '\r' && (AtEnd() || Current() != '\n'));
+    const bool continuation = IsContinuationByte(c) && Continuations_ > 0;
+    Continuations_ = continuation ? Continuations_ - 1 : ContinuationsAfter(c);
     if (lineEnd) {
         ++Line_;
         Column_ = 1;
         LineHasToken_ = false;
-    } else if (!IsContinuationByte(c) && c != '\r') {
+    } else if (!continuation && c != '\r') {
         ++Column_;
     }
 }

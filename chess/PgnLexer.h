@@ -65,5 +65,6 @@ private:
     int Line_;
     int Column_;
     bool LineHasToken_;
+    int Continuations_ = 0;  // bytes still to come of the present UTF-8 sequence
     std::optional<TPgnToken> Peeked_;
 };

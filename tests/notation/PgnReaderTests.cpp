@@ -181,6 +181,8 @@ const TBadGame BadGames[] = {
      "Błąd składni w wierszu 1, kolumna 7: napis w cudzysłowie poza znacznikiem."},
     {"unexpected character", "{Żółć} 1. e4 @ e5 *", 0, false, 1, 14,
      "Błąd składni w wierszu 1, kolumna 14: nieoczekiwany znak „@”."},
+    {"unexpected character after Latin-1", "{\xB5\xB5} 1. e4 @ e5 *", 0, false, 1, 12,
+     "Błąd składni w wierszu 1, kolumna 12: nieoczekiwany znak „@”."},
     {"control character", "1. e4\x1b e5 *", 0, false, 1, 6,
      "Błąd składni w wierszu 1, kolumna 6: nieoczekiwany znak o kodzie 0x1B."},
     {"FEN tag that is no position", "[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n*", 0,
