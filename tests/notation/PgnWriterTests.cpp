@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "chess/GameText.h"
 #include "chess/PgnWriter.h"
 #include "tests/notation/NotationTestSupport.h"
 #include "tests/support/LongGame.h"
@@ -132,31 +136,75 @@ TEST(PgnWriter, KeepsLinesShorterThan80Characters) {
     EXPECT_GT(lines, 20u);
 }
 
+// Games of random legal moves (a fixed seed), promotions to every piece among them.
+std::vector<TRecordedGame> RandomGames(int count, int halfMoves) {
+    std::mt19937 random(20261212);
+    std::vector<TRecordedGame> games;
+    for (int g = 0; g < count; ++g) {
+        TChessGame game;
+        for (int ply = 0; ply < halfMoves; ++ply) {
+            std::vector<TGameMove> legal;
+            for (Square from = 1; from <= 64; ++from)
+                for (Square to = 1; to <= 64; ++to)
+                    if (game.IsLegalMove(from, to))
+                        legal.push_back({from, to, "QRBN"[random() % 4]});
+            if (legal.empty()) break;
+            const TGameMove move = legal[random() % legal.size()];
+            game.MakeMove(move.From, move.To, move.Promotion);
+        }
+        games.push_back(RecordGame(game));
+    }
+    return games;
+}
+
+TEST(PgnWriter, RandomGamesReadBackTheSame) {
+    for (const TRecordedGame& game : RandomGames(20, 200)) {
+        const TGameReading reading = TGameText(WritePgn(game)).ReadGame(0);
+        ASSERT_TRUE(reading.Game);
+        EXPECT_TRUE(reading.Problems.empty());
+        EXPECT_EQ(reading.Game->Moves, game.Moves);
+        EXPECT_EQ(reading.Game->Result, game.Result);
+    }
+}
+
+// The words of a text, one space between, as output of tools that wrap lines
+// their own way compares.
+std::string Words(const std::string& text) {
+    std::istringstream in(text);
+    std::string word, words;
+    while (in >> word) words += (words.empty() ? "" : " ") + word;
+    return words;
+}
+
+// What pgn-extract says of a PGN file: the moves in its own SAN, and anything
+// it finds wrong.
+std::string PgnExtractMoves(const std::string& pgnExtract, const std::string& pgn) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("kolvar-pgn-" + std::to_string(::getpid()));
+    std::ofstream(file) << pgn;
+    const std::string command = pgnExtract + " -s --notags " + file.string() + " 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        pclose(pipe);
+    }
+    std::filesystem::remove(file);
+    return output;
+}
+
 // pgn-extract replays the moves on its own board and writes them in its own
 // SAN: for a game Kolvar wrote it must report nothing and give the same moves.
 TEST(PgnWriter, PgnExtractReadsWhatIsWritten) {
-    const char* const pgnExtract = "/usr/games/pgn-extract";
+    const std::string pgnExtract = "/usr/games/pgn-extract";
     if (!std::filesystem::exists(pgnExtract)) GTEST_SKIP() << "pgn-extract is not installed";
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("kolvar-pgn-" + std::to_string(::getpid()));
-    for (const TWriteCase& c : WriteCases) {
-        const std::string pgn = WritePgn(GameOf(c.Fen, c.Moves));
-        std::ofstream(file) << pgn;
-        const std::string command =
-            std::string(pgnExtract) + " -s --notags -w 1000 " + file.string() + " 2>&1";
-        std::string output;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[512];
-            while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-            pclose(pipe);
-        }
-        std::string moves = pgn.substr(pgn.find("\n\n") + 2);
-        for (char& ch : moves)
-            if (ch == '\n') ch = ' ';
-        while (!moves.empty() && moves.back() == ' ') moves.pop_back();
-        EXPECT_EQ(output, moves + "\n\n") << c.Name;
+    std::vector<std::string> written;
+    for (const TWriteCase& c : WriteCases) written.push_back(WritePgn(GameOf(c.Fen, c.Moves)));
+    for (const TRecordedGame& game : RandomGames(20, 200)) written.push_back(WritePgn(game));
+    for (const std::string& pgn : written) {
+        const std::string moves = pgn.substr(pgn.find("\n\n") + 2);
+        EXPECT_EQ(Words(PgnExtractMoves(pgnExtract, pgn)), Words(moves)) << pgn;
     }
-    std::filesystem::remove(file);
 }
 
 }  // namespace
