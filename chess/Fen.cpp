@@ -183,8 +183,11 @@ bool CheckPosition(TFenParse& parse) {
             return parse.Fail(FenPawnOnEdgeReason());
     }
     if (whiteKings != 1 || blackKings != 1) return parse.Fail(FenKingsReason());
+    // The move number would only size the board's record.
+    TGameStart numbered = parse.Start;
+    numbered.MoveNumber = 1;
     TChessGame board;
-    board.SetUpGame(parse.Start);
+    board.SetUpGame(numbered);
     const bool attacked = parse.Start.WhiteToMove ? board.BlackKingAttacked(None, None)
                                                   : board.WhiteKingAttacked(None, None);
     if (attacked) return parse.Fail(FenCheckReason());
