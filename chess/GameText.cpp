@@ -35,34 +35,41 @@ bool LooksBinary(std::string_view text) {
 }  // namespace
 
 TGameText::TGameText(std::string text) : Text_(std::move(text)) {
-    if (GameTextTooLarge(Text_.size())) {
-        Text_.clear();
-        Refuse(TGameTextRefusal::TooLarge, TooLargeTextMessage());
-        return;
-    }
-    if (std::string_view(Text_).substr(0, ByteOrderMark.size()) == ByteOrderMark)
-        Text_.erase(0, ByteOrderMark.size());
-    if (LooksBinary(Text_)) {
-        Refuse(TGameTextRefusal::Binary, BinaryTextMessage());
-        return;
-    }
+    if (RefusedAsText()) return;
     const std::string_view content = Trimmed(Text_);
-    if (content.empty()) {
-        Refuse(TGameTextRefusal::Empty, EmptyTextMessage());
-        return;
-    }
-
     const bool oneLine = content.find_first_of("\r\n") == std::string_view::npos;
     if (oneLine && LooksLikeFen(content)) {
-        TFenReading reading = ReadFen(content);
-        if (reading.Start)
-            Fen_ = reading.Start;
-        else
-            Refuse(TGameTextRefusal::BadFen, BadFenMessage(reading.Reason));
+        ReadFenText(content);
         return;
     }
     Index_ = IndexPgn(Text_);
     if (Index_.Games.empty()) Refuse(TGameTextRefusal::NotAGame, NotAGameMessage());
+}
+
+// Too large, binary or empty; a byte-order mark is dropped first.
+bool TGameText::RefusedAsText() {
+    if (GameTextTooLarge(Text_.size())) {
+        Text_.clear();
+        Refuse(TGameTextRefusal::TooLarge, TooLargeTextMessage());
+        return true;
+    }
+    if (std::string_view(Text_).substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        Text_.erase(0, ByteOrderMark.size());
+    if (LooksBinary(Text_))
+        Refuse(TGameTextRefusal::Binary, BinaryTextMessage());
+    else if (Trimmed(Text_).empty())
+        Refuse(TGameTextRefusal::Empty, EmptyTextMessage());
+    return Refused();
+}
+
+void TGameText::ReadFenText(std::string_view content) {
+    const TFenReading reading = ReadFen(content);
+    if (!reading.Start) {
+        Refuse(TGameTextRefusal::BadFen, BadFenMessage(reading.Reason));
+        return;
+    }
+    Fen_ = reading.Start;
+    FenSummary_.Result = ResultText(TGameResult::Unfinished);
 }
 
 void TGameText::Refuse(TGameTextRefusal kind, std::string message) {

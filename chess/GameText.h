@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "chess/GameStart.h"
 #include "chess/PgnReader.h"
@@ -49,6 +50,8 @@ public:
     TGameReading ReadGame(std::size_t index) const;
 
 private:
+    bool RefusedAsText();
+    void ReadFenText(std::string_view content);
     void Refuse(TGameTextRefusal kind, std::string message);
 
     std::string Text_;

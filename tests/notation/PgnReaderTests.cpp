@@ -111,6 +111,7 @@ TEST(PgnReader, ReadsTheMoveListFileAndFenText) {
     ASSERT_FALSE(fen.Refused());
     EXPECT_TRUE(fen.IsFen());
     ASSERT_EQ(fen.GameCount(), 1u);
+    EXPECT_EQ(fen.Summary(0).Result, "*");
     const TGameReading reading = fen.ReadGame(0);
     ASSERT_TRUE(reading.Game);
     EXPECT_EQ(WriteFen(reading.Game->Start), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
