@@ -14,11 +14,11 @@
 
 #include "chess/RecordedGame.h"
 
-// More half-moves than any game ever played has: a longer game is read up to
-// here. Reading takes time that grows with the square of the length (the
-// repetition test looks back through the record), so the bound keeps the
-// longest game to about a second.
-inline constexpr int MaxGameHalfMoves = 10000;
+// Ten times the half-moves of the longest games ever played: a longer game is
+// read up to here. Reading and loading a game take time that grows with the
+// square of its length (the repetition test looks back through the record);
+// at this bound they take about a second.
+inline constexpr int MaxGameHalfMoves = 5000;
 // Games listed from one text at most.
 inline constexpr std::size_t MaxListedGames = 100000;
 

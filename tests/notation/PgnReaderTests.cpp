@@ -2,6 +2,8 @@
 // bad inputs with the exact messages the user sees.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,22 @@ TEST(PgnReader, ReportsBadGamesWithTheirPlace) {
         EXPECT_EQ(reading.Problems[0].Column, c.Column) << c.Name;
         EXPECT_EQ(reading.Problems[0].Message, c.Message) << c.Name;
     }
+}
+
+// A game of 5002 legal half-moves (kings, rooks and knights wandering without
+// a repetition): read up to the bound, with the place where it stopped.
+TEST(PgnReader, ReadsALongGameUpToTheBound) {
+    std::ifstream file(std::string(NOTATION_TEST_DATA) + "/long-game.pgn");
+    std::stringstream text;
+    text << file.rdbuf();
+    const TGameReading reading = TGameText(text.str()).ReadGame(0);
+    ASSERT_TRUE(reading.Game);
+    EXPECT_EQ(reading.Game->Moves.size(), std::size_t(MaxGameHalfMoves));
+    ASSERT_EQ(reading.Problems.size(), 1u);
+    EXPECT_EQ(reading.Problems[0].Line, 448);
+    EXPECT_EQ(reading.Problems[0].Column, 43);
+    EXPECT_EQ(reading.Problems[0].Message,
+              "Partia ma więcej niż 5000 półruchów; wczytano pierwsze 5000.");
 }
 
 TEST(PgnReader, AGameAfterABadOneStillReads) {
