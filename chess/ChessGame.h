@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chess/ChessTypes.h"
+#include "chess/GameStart.h"
 #include "platform/core/Color.h"
 #include "platform/core/ThreadPriority.h"
 
@@ -72,6 +73,12 @@ public:
     void SetPosition(std::string_view value);
     void ResetGame();
     void NewGame();
+    // Starts a new game at the given position: halts computer play, forgets
+    // the old record and records the position as the game's first, with its
+    // side to move, rights, en-passant square, halfmove clock and move number
+    // (clamped to 1..MaxStartMoveNumber). The position is taken as it is:
+    // ReadFen is where a position is checked. Repaints the board.
+    void SetUpGame(const TGameStart& start);
 
     // --- Game state -----------------------------------------------------------
     bool WhiteToMove() const { return WhiteToMove_; }
@@ -90,6 +97,8 @@ public:
     bool FirstWhiteToMove() const { return FirstWhiteToMove_; }
     int LastMove() const { return LastMove_; }
     bool LastWhiteToMove() const { return LastWhiteToMove_; }
+    // The halfmove clock of the record's first position: 0 after a reset.
+    int FirstHalfmoveClock() const { return FirstHalfmoveClock_; }
     // The record entry for move number n and side column s (0 White, 1 Black);
     // an entry never written reads as empty.
     const MoveInfo& RecordEntry(int n, int s) const;
@@ -266,6 +275,7 @@ private:
     bool FirstWhiteToMove_ = true;
     int LastMove_ = 1;
     bool LastWhiteToMove_ = true;
+    int FirstHalfmoveClock_ = 0;
     bool Halted_ = false;
     bool GameOver_ = false;
     Square DragFromSq_ = None;

@@ -71,6 +71,7 @@ void TChessGame::ResetGame() {
     FirstWhiteToMove_ = true;
     LastMove_ = 1;
     LastWhiteToMove_ = true;
+    FirstHalfmoveClock_ = 0;
     EnPassant_ = None;
     CastlingAllowed_ |= AllCastlingRights;
     GameOver_ = false;

@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   desktop-file-utils dpkg-dev file
+  clang libclang-rt-14-dev pgn-extract
 )
 
 missing=()

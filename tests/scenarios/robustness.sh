@@ -26,15 +26,15 @@ BEGIN {
     print "goto " repeat("9", 13) " w"
     print "move " repeat("E", 17) " E4"
     # Commands with arguments picked at random, good and bad.
-    split("move user legal wka bka goto back forward newgame reset position white castling ep promo handlers endnew list state haslegal threefold", cmd, " ")
+    split("move user legal wka bka goto back forward newgame reset position white castling ep promo handlers endnew list state haslegal threefold san fen", cmd, " ")
     split("E2 E4 e7 e5 A1 H8 H1 A8 0 64 65 -1 Z9 - 1 99999999999 w b x", arg, " ")
     split("all all all none OnCheck,OnMate OnDraw,OnLegalMove OnBad", ev, " ")
     pieces = " PNBRQKpnbrqk.x_"
     split("0 0 0 0 1 -1 1 -1 2 -2 1 -1 2 0 -2 3", df, " ")
     split("1 -1 2 -2 1 -1 -1 1 1 1 2 -2 0 0 0 3", dr, " ")
     for (i = 0; i < 20000; i++) {
-        c = rand() < 0.7 ? "move" : cmd[1 + int(rand() * 21)]
-        if (c == "move" || c == "user" || c == "legal" || c == "wka" || c == "bka") {
+        c = rand() < 0.7 ? "move" : cmd[1 + int(rand() * 23)]
+        if (c == "move" || c == "user" || c == "legal" || c == "wka" || c == "bka" || c == "san") {
             if (rand() < 0.9) {
                 # A step a piece might make, so that many of the moves are legal.
                 f = 1 + int(rand() * 8); r = 1 + int(rand() * 8)
@@ -42,6 +42,12 @@ BEGIN {
                 print c " " square(f, r) " " square(f + df[d], r + dr[d])
             } else
                 print c " " arg[1 + int(rand() * 19)] " " arg[1 + int(rand() * 19)]
+        } else if (c == "fen") {
+            # The displayed position, or a new game from text that is mostly no FEN.
+            if (rand() < 0.5) { print "fen"; continue }
+            p = ""; n = int(rand() * 40)
+            for (j = 0; j < n; j++) p = p substr("pnbrqkPNBRQK12345678/ wb-KQkq", 1 + int(rand() * 30), 1)
+            print "fen " p
         } else if (c == "position") {
             if (rand() < 0.8) { print "position newgame"; continue }
             p = ""; n = int(rand() * 70)

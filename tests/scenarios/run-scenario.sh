@@ -3,7 +3,8 @@
 # In a scenario a line "> COMMAND" is sent to the driver, the lines after it
 # are the exact answer expected; blank lines and lines starting with "#" are
 # comments. The driver echoes each command, so a failure shows a diff of
-# commands and answers together.
+# commands and answers together. In a command, @DIR@ stands for the
+# scenario's folder and @TMP@ for a temporary folder of this run.
 # Usage: run-scenario.sh KOLVAR_BOARD SCENARIO
 set -u
 board=$1
@@ -11,7 +12,10 @@ scenario=$2
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 
-awk '/^> /{ print "echo " $0; print substr($0, 3) }' "$scenario" >"$work/input"
+dir=$(cd "$(dirname "$scenario")" && pwd)
+awk -v dir="$dir" -v tmp="$work" \
+    '/^> /{ print "echo " $0; command = substr($0, 3); gsub(/@DIR@/, dir, command);
+            gsub(/@TMP@/, tmp, command); print command }' "$scenario" >"$work/input"
 awk '/^[ \t]*$/ || /^[ \t]*#/ { next } { sub(/[ \t\r]+$/, ""); print }' "$scenario" \
     >"$work/expected"
 "$board" <"$work/input" >"$work/raw" 2>&1

@@ -59,7 +59,7 @@ bool TBoardDriver::RunCommand(std::string_view command, std::string_view rest, c
         return true;
     }
     if (RunSetting(command, rest, args) || RunMove(command, args) || RunQuery(command, args) ||
-        RunRecord(command, args) || RunExtra(command, args))
+        RunRecord(command, args) || RunNotation(command, rest, args) || RunExtra(command, args))
         return true;
     return Error("unknown command");
 }

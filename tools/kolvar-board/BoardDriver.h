@@ -9,8 +9,15 @@
 // answer true|false; back, forward, goto N w|b answer "-> true|false";
 // list answers "| LINE"... "end"; state answers one line. echo TEXT prints
 // TEXT (scenario runners use it to interleave commands with answers); quit.
-// "handlers" also takes OnIllegalMove ("ev OnIllegalMove SQ"). Anything else
-// answers "error: REASON".
+// "handlers" also takes OnIllegalMove ("ev OnIllegalMove SQ").
+// Notation: fen answers the displayed position's FEN; fen FEN sets up a new
+// game there ("-> true"); san A B answers that legal move's SAN (a promotion
+// to PromotionPiece); pgn save FILE writes the recorded game as PGN
+// ("-> true|false"); pgn load FILE [N] loads game N (from 1) and answers
+// "-> true", each problem first as "warning: LINE:COL: TEXT" when the game
+// was loaded up to a bad move; pgn count FILE answers "games N". Anything else,
+// a refused FEN or a game that cannot be loaded (the game then stays as it
+// was), answers "error: REASON", with LINE:COL: first where the text has one.
 #pragma once
 
 #include <iosfwd>
@@ -49,6 +56,13 @@ private:
     bool RunMove(std::string_view command, const TArgs& args);
     bool RunQuery(std::string_view command, const TArgs& args);
     bool RunRecord(std::string_view command, const TArgs& args);
+    // Notation commands, in NotationCommands.cpp.
+    bool RunNotation(std::string_view command, std::string_view rest, const TArgs& args);
+    bool RunFen(std::string_view rest);
+    bool RunSan(const TArgs& args);
+    bool RunPgnSave(const TArgs& args);
+    bool RunPgnLoad(const TArgs& args);
+    bool RunPgnCount(const TArgs& args);
 
     void SetHandlers(std::string_view list);
     void AssignHandlers();

@@ -1,0 +1,42 @@
+// Starting a game at a given position, as a FEN line or a PGN game's set-up
+// describes it.
+#include <algorithm>
+#include <cstring>
+
+#include "chess/ChessGame.h"
+
+namespace {
+
+char SquareLetter(const std::string& position, int index) {
+    if (index >= int(position.size())) return ' ';
+    const char c = position[index];
+    return c != '\0' && std::strchr("PNBRQKpnbrqk", c) != nullptr ? c : ' ';
+}
+
+bool OnEnPassantRank(Square sq) {
+    return (sq >= A6 && sq <= H6) || (sq >= A3 && sq <= H3);
+}
+
+}  // namespace
+
+void TChessGame::SetUpGame(const TGameStart& start) {
+    StopThinking();
+    Board_[0] = ' ';
+    for (int k = 0; k < SquareCount; ++k) Board_[k + 1] = SquareLetter(start.Position, k);
+    Board_[BoardCells - 1] = '\0';
+
+    WhiteToMove_ = start.WhiteToMove;
+    CurrentMove_ = std::clamp(start.MoveNumber, 1, MaxStartMoveNumber);
+    FirstMove_ = LastMove_ = CurrentMove_;
+    FirstWhiteToMove_ = LastWhiteToMove_ = WhiteToMove_;
+    CastlingAllowed_ = start.Castling & AllCastlingRights;
+    EnPassant_ = OnEnPassantRank(start.EnPassant) ? start.EnPassant : None;
+    FirstHalfmoveClock_ = std::clamp(start.HalfmoveClock, 0, MaxHalfmoveClock);
+
+    // An earlier game's entries below the start would count as positions of
+    // this one in the repetition test, and unwritten entries all read alike:
+    // the table starts empty and holds the start position at once.
+    GameRecord_.assign(2, {});
+    RecordPosition(WritableEntry(CurrentMove_, WhiteToMove_ ? 0 : 1));
+    Paint();
+}
