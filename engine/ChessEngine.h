@@ -85,7 +85,10 @@ public:
     void LoadBoard();
     std::vector<TMoveEntry> GeneratedMoves();
     std::vector<TMoveEntry> GeneratedCaptures();
+    // DoMove makes the move if it is legal; IsLegal only answers. Both take a
+    // move generated for the position as it stands.
     bool DoMove(TMove m);
+    bool IsLegal(TMove m);
     void UndoMove();
     bool InCheck(int side) const;
     bool Attacked(int sq, int bySide) const;
@@ -126,6 +129,23 @@ private:
     void ValidateCastling();
     void ValidateEnPassant();
     int FirstKing(int side) const;
+
+    // Legality
+    struct TKingSafety {
+        bool ChecksKnown;
+        bool PinsKnown;
+        bool SingleKing;
+        int King;            // the side's first king, -1 without one
+        TBitboard Checkers;  // enemy pieces attacking that king
+        TBitboard Pinned;    // own pieces that alone shield it from an enemy slider
+    };
+    enum class TVerdict { Legal, Illegal, Unknown };
+    TBitboard AttackersOf(int sq, int bySide, TBitboard occupied) const;
+    TKingSafety& Safety();
+    void FindPins(TKingSafety& s);
+    TVerdict Verdict(TMove m);
+    bool LegalByMaking(TMove m);
+    void MakeMove(TMove m);
 
     // Move generation
     void GenerateMoves();
@@ -211,9 +231,9 @@ private:
     int ListStart_[MaxPly + 1]{};
     int ListEnd_[MaxPly]{};
     TUndo UndoStack_[MaxPly]{};
-    // Per ply: whether the side to move is in check there (-1 not yet known).
-    // A move that cannot open a line to an unchecked king needs no check test.
-    int KnownCheck_[MaxPly + 1]{};
+    // Per ply: the checks and pins of the side to move, so that most moves are
+    // judged legal or not without making them.
+    TKingSafety Safety_[MaxPly + 1]{};
 
     // Search
     int History_[64][64]{};

@@ -1,6 +1,7 @@
 // Making and taking back a move on the engine board. Legality is decided
 // here: a move that leaves the mover's king attacked, or a castling out of,
-// through or into check, is refused with the board unchanged.
+// through or into check, is refused with the board unchanged. DoMove takes a
+// move generated for the position as it stands.
 #include <cassert>
 
 #include "engine/ChessEngine.h"
@@ -56,20 +57,23 @@ void TChessEngine::MoveCastlingRook(int kingTo) {
 }
 
 bool TChessEngine::DoMove(TMove m) {
-    int from = m.From, to = m.To, flags = m.Flags;
-    assert(from < 64 && to < 64);
+    if (!IsLegal(m)) return false;
+    MakeMove(m);
+    return true;
+}
+
+bool TChessEngine::IsLegal(TMove m) {
+    assert(m.From < 64 && m.To < 64);
     if (Ply_ >= MaxPly - 1) return false;  // the per-ply tables are full
-    // Unless the king was in check, moves, or a line to it opens (en passant
-    // may open two), the move cannot leave it attacked.
-    TBitboard kings = Pieces_[Side_][King];
-    bool needsTest =
-        KnownCheck_[Ply_] != 0 || Piece_[from] == King || (flags & (mfEnPassant | mfCastle)) ||
-        (kings && ((LineMask_[0][LowestSquare(kings)] | LineMask_[1][LowestSquare(kings)]) &
-                   SquareBit(from)));
-    if (flags & mfCastle) {
-        if (InCheck(Side_) || !CastlingPathClear(to)) return false;
-        MoveCastlingRook(to);
-    }
+    if ((m.Flags & mfCastle) && (Safety().Checkers || !CastlingPathClear(m.To))) return false;
+    TVerdict verdict = Verdict(m);
+    assert(verdict == TVerdict::Unknown || (verdict == TVerdict::Legal) == LegalByMaking(m));
+    return verdict == TVerdict::Unknown ? LegalByMaking(m) : verdict == TVerdict::Legal;
+}
+
+void TChessEngine::MakeMove(TMove m) {
+    int from = m.From, to = m.To, flags = m.Flags;
+    if (flags & mfCastle) MoveCastlingRook(to);
 
     TUndo& undo = UndoStack_[Ply_++];
     undo.Move = m;
@@ -91,12 +95,7 @@ bool TChessEngine::DoMove(TMove m) {
 
     XSide_ = Side_;
     Side_ = 1 - Side_;
-    if (needsTest && InCheck(XSide_)) {
-        UndoMove();
-        return false;
-    }
-    KnownCheck_[Ply_] = -1;
-    return true;
+    Safety_[Ply_].ChecksKnown = false;
 }
 
 void TChessEngine::UndoMove() {

@@ -60,8 +60,7 @@ int TChessEngine::Search(int alpha, int beta, int depth) {
     if (depth == 0) return Quiesce(alpha, beta, 0);
     PvLength_[Ply_] = Ply_;
     if (BeyondTables()) return Evaluate();
-    bool inCheck = InCheck(Side_);
-    KnownCheck_[Ply_] = inCheck;
+    bool inCheck = Safety().Checkers != 0;
     if (inCheck) ++depth;
     GenerateMoves();
     if (FollowPv_) MarkPvMove();
@@ -98,8 +97,7 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
         Unusual_ = true;
     if (BeyondTables() || (Unusual_ && (quiescePly >= UnusualQuiesceDepth || BudgetSpent())))
         return Evaluate();
-    bool inCheck = InCheck(Side_);
-    KnownCheck_[Ply_] = inCheck;
+    bool inCheck = Safety().Checkers != 0;
     if (inCheck) {
         GenerateMoves();
     } else {
