@@ -226,8 +226,9 @@ private:
     // Move lists
     // The move stack as two parallel arrays, so that picking the best score
     // scans contiguous integers.
+    // Scores_ has room for the reads of a vector scan that ends past a list.
     TMove Moves_[MoveStackSize + MaxListLength]{};
-    int Scores_[MoveStackSize + MaxListLength]{};
+    int Scores_[MoveStackSize + MaxListLength + 3]{};
     int ListStart_[MaxPly + 1]{};
     int ListEnd_[MaxPly]{};
     TUndo UndoStack_[MaxPly]{};

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/BestPlace.h"
 #include "engine/ChessEngine.h"
 
 namespace {
@@ -147,15 +148,11 @@ void TChessEngine::MarkPvMove() {
 void TChessEngine::PickBest(int i) {
     int& picked = PickedScore_[Ply_];
     if (i > ListStart_[Ply_] && Scores_[i] == picked) return;
-    int end = ListEnd_[Ply_];
-    int best = Scores_[i];
-    for (int j = i + 1; j < end; ++j) best = std::max(best, Scores_[j]);
-    picked = best;
-    if (best == Scores_[i]) return;
-    int j = i + 1;
-    while (Scores_[j] != best) ++j;
-    std::swap(Moves_[i], Moves_[j]);
-    std::swap(Scores_[i], Scores_[j]);
+    int at = BestPlace(Scores_, i, ListEnd_[Ply_]);
+    picked = Scores_[at];
+    if (at == i) return;
+    std::swap(Moves_[i], Moves_[at]);
+    std::swap(Scores_[i], Scores_[at]);
 }
 
 void TChessEngine::UpdatePv(TMove m) {
