@@ -36,6 +36,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -153,7 +154,11 @@ private:
     void AddMove(int from, int to, int flags);
     void AddPromotions(int from, int to, int flags);
     void AddPieceMoves(int from, int piece);
-    void AddPieceCaptures(int from, int piece);
+    void AddPieceCaptures(int from, int piece, TBitboard targets);
+    TBitboard NearestOnRay(int ray, int from, TBitboard occupied) const;
+    template <std::size_t N>
+    TBitboard SliderCaptures(int from, const int (&rays)[N], TBitboard occupied) const;
+    TBitboard PawnsWithCaptures() const;
     void AppendCapture(int& out, int from, int to, int piece);
     void AddPawnMoves(int from, bool capturesOnly);
     void AddEnPassant();

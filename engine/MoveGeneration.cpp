@@ -1,20 +1,11 @@
-// The two move generators: all pseudo-legal moves, and the captures,
-// promotion pushes and en-passant captures that quiescence searches. Pieces
-// are visited in ascending square order and each piece's moves in the order of
-// its directions, so the lists come out in the mailbox engine's order.
+// The generator of all pseudo-legal moves (the one of captures for quiescence
+// is in CaptureGeneration.cpp). Pieces are visited in ascending square order
+// and each piece's moves in the order of its directions, so the lists come out
+// in the mailbox engine's order.
 #include <cassert>
 
 #include "engine/ChessEngine.h"
-
-namespace {
-
-constexpr int BishopRays[] = {0, 2, 5, 7};
-constexpr int RookRays[] = {1, 3, 4, 6};
-constexpr int QueenRays[] = {0, 1, 2, 3, 4, 5, 6, 7};
-
-constexpr int CaptureScore = 1000000;
-
-}  // namespace
+#include "engine/GenerationConstants.h"
 
 void TChessEngine::AddMove(int from, int to, int flags) {
     if ((flags & mfPawn) && (Side_ == White ? to <= 7 : to >= 56)) {
@@ -123,33 +114,6 @@ void TChessEngine::AddPieceMoves(int from, int piece) {
     ListEnd_[Ply_] = out;
 }
 
-void TChessEngine::AddPieceCaptures(int from, int piece) {
-    int out = ListEnd_[Ply_];
-    auto capture = [&](int to) { AppendCapture(out, from, to, piece); };
-    TBitboard enemy = Occupied_[XSide_];
-    if (piece == Knight || piece == King) {
-        TBitboard targets = (piece == Knight ? KnightTargets_[from] : KingTargets_[from]) & enemy;
-        while (targets) capture(PopLowest(targets));
-    } else {
-        // Only the first piece on a ray can be taken.
-        TBitboard lines = piece == Bishop ? LineMask_[0][from]
-                          : piece == Rook ? LineMask_[1][from]
-                                          : LineMask_[0][from] | LineMask_[1][from];
-        if (!(lines & enemy)) return;
-        const int* rays = piece == Bishop ? BishopRays : piece == Rook ? RookRays : QueenRays;
-        int rayCount = piece == Queen ? 8 : 4;
-        TBitboard occupied = Occupied_[White] | Occupied_[Black];
-        for (int r = 0; r < rayCount; ++r) {
-            int d = rays[r];
-            if (!(RayMask_[d][from] & enemy)) continue;
-            TBitboard blockers = RayMask_[d][from] & occupied;
-            int first = d < 4 ? HighestSquare(blockers) : LowestSquare(blockers);
-            if (enemy & SquareBit(first)) capture(first);
-        }
-    }
-    ListEnd_[Ply_] = out;
-}
-
 void TChessEngine::AddCastling() {
     if (Side_ == White) {
         if (Castle_ & 1) AddMove(E1 - 1, G1 - 1, mfCastle);
@@ -187,34 +151,6 @@ void TChessEngine::GenerateMoves() {
             AddPieceMoves(from, piece);
     }
     AddCastling();
-    AddEnPassant();
-    ListStart_[Ply_ + 1] = ListEnd_[Ply_];
-}
-
-void TChessEngine::GenerateCaptures() {
-    ListEnd_[Ply_] = ListStart_[Ply_];
-    // Only pawns next to an enemy piece or on their seventh (or last) rank can
-    // add anything; pieces are skipped when nothing of the enemy is in reach.
-    TBitboard enemy = Occupied_[XSide_];
-    TBitboard pawns = Pieces_[Side_][Pawn];
-    TBitboard notH = ~FileMask(7), notA = ~FileMask(0);
-    TBitboard pawnsThatMay =
-        Side_ == White ? pawns & (((enemy & notH) << 9) | ((enemy & notA) << 7) | 0xFFFFull)
-                       : pawns & (((enemy & notH) >> 7) | ((enemy & notA) >> 9) | 0xFFFFull << 48);
-    for (TBitboard own = (Occupied_[Side_] & ~pawns) | pawnsThatMay; own;) {
-        int from = PopLowest(own);
-        int piece = Piece_[from];
-        if (piece == Pawn) {
-            AddPawnMoves(from, true);
-            continue;
-        }
-        TBitboard reach = piece == Knight   ? KnightTargets_[from]
-                          : piece == King   ? KingTargets_[from]
-                          : piece == Bishop ? LineMask_[0][from]
-                          : piece == Rook   ? LineMask_[1][from]
-                                            : LineMask_[0][from] | LineMask_[1][from];
-        if (reach & enemy) AddPieceCaptures(from, piece);
-    }
     AddEnPassant();
     ListStart_[Ply_ + 1] = ListEnd_[Ply_];
 }
