@@ -138,13 +138,16 @@ private:
         bool SingleKing;
         int King;            // the side's first king, -1 without one
         TBitboard Checkers;  // enemy pieces attacking that king
+        TBitboard Evasions;  // where a move of another piece must go
         TBitboard Pinned;    // own pieces that alone shield it from an enemy slider
     };
     enum class TVerdict { Legal, Illegal, Unknown };
     TBitboard AttackersOf(int sq, int bySide, TBitboard occupied) const;
     TKingSafety& Safety();
+    void FindChecks(TKingSafety& s);
     void FindPins(TKingSafety& s);
     TVerdict Verdict(TMove m);
+    TVerdict KingStepVerdict(int to) const;
     bool LegalByMaking(TMove m);
     void MakeMove(TMove m);
 

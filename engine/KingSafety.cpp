@@ -23,16 +23,26 @@ TBitboard TChessEngine::AttackersOf(int sq, int bySide, TBitboard occupied) cons
 
 TChessEngine::TKingSafety& TChessEngine::Safety() {
     TKingSafety& s = Safety_[Ply_];
-    if (s.ChecksKnown) return s;
+    if (!s.ChecksKnown) FindChecks(s);
+    return s;
+}
+
+void TChessEngine::FindChecks(TKingSafety& s) {
     TBitboard kings = Pieces_[Side_][King];
     // InCheck looks at the first king only; with two or more the pins below
     // would not tell the whole story, so such moves are made to find out.
     s.King = kings ? LowestSquare(kings) : -1;
     s.SingleKing = kings && !(kings & (kings - 1));
     s.Checkers = kings ? AttackersOf(s.King, XSide_, Occupied_[White] | Occupied_[Black]) : 0;
+    // Against one checker another piece must take it or step between; against
+    // two only the king can move.
+    s.Evasions = ~TBitboard{0};
+    if (s.Checkers)
+        s.Evasions = (s.Checkers & (s.Checkers - 1))
+                         ? 0
+                         : s.Checkers | Between_[s.King][LowestSquare(s.Checkers)];
     s.ChecksKnown = true;
     s.PinsKnown = false;
-    return s;
 }
 
 // A piece of the side to move is pinned when it alone stands between its king
@@ -55,24 +65,19 @@ TChessEngine::TVerdict TChessEngine::Verdict(TMove m) {
     TKingSafety& s = Safety();
     if (!s.SingleKing || (m.Flags & (mfCastle | mfEnPassant))) return TVerdict::Unknown;
     int from = m.From, to = m.To;
-    if (from == s.King) {
-        // The king's own square no longer blocks a slider behind it.
-        TBitboard occupied = (Occupied_[White] | Occupied_[Black]) ^ SquareBit(from);
-        return AttackersOf(to, XSide_, occupied) ? TVerdict::Illegal : TVerdict::Legal;
-    }
-    if (s.Checkers) {
-        // Against two checkers only the king can move; against one, another
-        // piece must take it or step between.
-        if (s.Checkers & (s.Checkers - 1)) return TVerdict::Illegal;
-        int checker = LowestSquare(s.Checkers);
-        if (!((Between_[s.King][checker] | s.Checkers) & SquareBit(to))) return TVerdict::Illegal;
-    }
+    if (from == s.King) return KingStepVerdict(to);
+    if (!(s.Evasions & SquareBit(to))) return TVerdict::Illegal;
     if (!s.PinsKnown) FindPins(s);
     // A pinned piece may only move along the line through its king.
-    if ((s.Pinned & SquareBit(from)) && !(Between_[s.King][to] & SquareBit(from)) &&
-        !(Between_[s.King][from] & SquareBit(to)))
-        return TVerdict::Illegal;
-    return TVerdict::Legal;
+    bool alongPin =
+        (Between_[s.King][to] & SquareBit(from)) | (Between_[s.King][from] & SquareBit(to));
+    return (s.Pinned & SquareBit(from)) && !alongPin ? TVerdict::Illegal : TVerdict::Legal;
+}
+
+TChessEngine::TVerdict TChessEngine::KingStepVerdict(int to) const {
+    // The king's own square no longer blocks a slider behind it.
+    TBitboard occupied = (Occupied_[White] | Occupied_[Black]) ^ Pieces_[Side_][King];
+    return AttackersOf(to, XSide_, occupied) ? TVerdict::Illegal : TVerdict::Legal;
 }
 
 // The plain way to the same answer, for the debug check of Verdict.
