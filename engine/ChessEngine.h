@@ -170,13 +170,18 @@ private:
     void MoveCastlingRook(int kingTo);
 
     // Evaluation
+    // The pawn-structure terms of one placement of the pawns, and the files a
+    // rook is rewarded on.
     struct TPawnEntry {
         TBitboard White, Black;
         int Score[2];
+        TBitboard NoOwnPawn[2];  // squares on files without a pawn of that side
+        TBitboard NoPawn;        // squares on files without any pawn
     };
     static constexpr int PawnCacheSize = 4096;
     int PawnTerms(int color, unsigned ownFiles, unsigned otherFiles) const;
-    int RookTerms(int color, unsigned ownFiles, unsigned otherFiles) const;
+    int RookTerms(int color, const TPawnEntry& entry) const;
+    void FillPawnEntry(TPawnEntry& entry) const;
     void SumPieceSquares();
 
     // Search

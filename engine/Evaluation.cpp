@@ -53,8 +53,9 @@ void TChessEngine::PrepareEvalTables() {
         }
     }
     SumPieceSquares();
-    // The cache starts empty; an all-zero entry is right for a board without pawns.
-    for (TPawnEntry& entry : PawnCache_) entry = TPawnEntry{};
+    // Every entry starts as the one of a board without pawns, which it then is.
+    constexpr TBitboard all = ~TBitboard{0};
+    for (TPawnEntry& entry : PawnCache_) entry = TPawnEntry{0, 0, {0, 0}, {all, all}, all};
 }
 
 void TChessEngine::SumPieceSquares() {
@@ -84,27 +85,32 @@ int TChessEngine::PawnTerms(int color, unsigned ownFiles, unsigned otherFiles) c
     return score;
 }
 
-int TChessEngine::RookTerms(int color, unsigned ownFiles, unsigned otherFiles) const {
-    int score = 0;
-    for (TBitboard rooks = Pieces_[color][Rook]; rooks;) {
-        unsigned file = 1u << (PopLowest(rooks) % 8);
-        if (!(ownFiles & file)) score += (otherFiles & file) ? 10 : 15;
-    }
-    return score;
-}
-
 int TChessEngine::Evaluate() const {
     TBitboard whitePawns = Pieces_[White][Pawn], blackPawns = Pieces_[Black][Pawn];
-    unsigned whiteFiles = FilesOf(whitePawns), blackFiles = FilesOf(blackPawns);
     std::uint64_t key = whitePawns * 0x9E3779B97F4A7C15ull ^ blackPawns * 0xC2B2AE3D27D4EB4Full;
     TPawnEntry& entry = PawnCache_[key >> 52];
-    if (entry.White != whitePawns || entry.Black != blackPawns) {
-        entry.White = whitePawns;
-        entry.Black = blackPawns;
-        entry.Score[White] = PawnTerms(White, whiteFiles, blackFiles);
-        entry.Score[Black] = PawnTerms(Black, blackFiles, whiteFiles);
-    }
-    int white = PsqSum_[White] + entry.Score[White] + RookTerms(White, whiteFiles, blackFiles);
-    int black = PsqSum_[Black] + entry.Score[Black] + RookTerms(Black, blackFiles, whiteFiles);
+    if (entry.White != whitePawns || entry.Black != blackPawns) FillPawnEntry(entry);
+    int white = PsqSum_[White] + entry.Score[White] + RookTerms(White, entry);
+    int black = PsqSum_[Black] + entry.Score[Black] + RookTerms(Black, entry);
     return Side_ == White ? white - black : black - white;
+}
+
+void TChessEngine::FillPawnEntry(TPawnEntry& entry) const {
+    TBitboard whitePawns = Pieces_[White][Pawn], blackPawns = Pieces_[Black][Pawn];
+    unsigned whiteFiles = FilesOf(whitePawns), blackFiles = FilesOf(blackPawns);
+    entry.White = whitePawns;
+    entry.Black = blackPawns;
+    entry.Score[White] = PawnTerms(White, whiteFiles, blackFiles);
+    entry.Score[Black] = PawnTerms(Black, blackFiles, whiteFiles);
+    entry.NoOwnPawn[White] = SquaresOnFiles(~whiteFiles);
+    entry.NoOwnPawn[Black] = SquaresOnFiles(~blackFiles);
+    entry.NoPawn = SquaresOnFiles(~(whiteFiles | blackFiles));
+}
+
+// A rook gains 10 on a file without a pawn of its side and 5 more if the
+// file has no pawn at all.
+int TChessEngine::RookTerms(int color, const TPawnEntry& entry) const {
+    TBitboard rooks = Pieces_[color][Rook];
+    return 10 * CountSquares(rooks & entry.NoOwnPawn[color]) +
+           5 * CountSquares(rooks & entry.NoPawn);
 }
