@@ -178,7 +178,8 @@ private:
         TBitboard NoOwnPawn[2];  // squares on files without a pawn of that side
         TBitboard NoPawn;        // squares on files without any pawn
     };
-    static constexpr int PawnCacheSize = 4096;
+    static constexpr int PawnCacheBits = 10;
+    static constexpr int PawnCacheSize = 1 << PawnCacheBits;
     int PawnTerms(int color, unsigned ownFiles, unsigned otherFiles) const;
     int RookTerms(int color, const TPawnEntry& entry) const;
     void FillPawnEntry(TPawnEntry& entry) const;

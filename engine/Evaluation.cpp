@@ -88,7 +88,7 @@ int TChessEngine::PawnTerms(int color, unsigned ownFiles, unsigned otherFiles) c
 int TChessEngine::Evaluate() const {
     TBitboard whitePawns = Pieces_[White][Pawn], blackPawns = Pieces_[Black][Pawn];
     std::uint64_t key = whitePawns * 0x9E3779B97F4A7C15ull ^ blackPawns * 0xC2B2AE3D27D4EB4Full;
-    TPawnEntry& entry = PawnCache_[key >> 52];
+    TPawnEntry& entry = PawnCache_[key >> (64 - PawnCacheBits)];
     if (entry.White != whitePawns || entry.Black != blackPawns) FillPawnEntry(entry);
     int white = PsqSum_[White] + entry.Score[White] + RookTerms(White, entry);
     int black = PsqSum_[Black] + entry.Score[Black] + RookTerms(Black, entry);
