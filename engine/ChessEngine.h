@@ -157,6 +157,10 @@ private:
     void AddMove(int from, int to, int flags);
     void AddPromotions(int from, int to, int flags);
     void AddPieceMoves(int from, int piece);
+    void AppendMove(int& out, int from, int to, int piece);
+    void AddStepMoves(int from, int piece, TBitboard steps);
+    template <std::size_t N>
+    void AddSliderMoves(int from, int piece, const int (&rays)[N]);
     void AddPieceCaptures(int from, int piece, TBitboard targets);
     TBitboard NearestOnRay(int ray, int from, TBitboard occupied) const;
     template <std::size_t N>

@@ -63,55 +63,62 @@ void TChessEngine::AppendCapture(int& out, int from, int to, int piece) {
     ++out;
 }
 
-void TChessEngine::AddPieceMoves(int from, int piece) {
+// Appends a piece's move to a square that is empty or holds a piece of the
+// other side; which of the two decides flags and score without a branch.
+void TChessEngine::AppendMove(int& out, int from, int to, int piece) {
+    bool capture = (Occupied_[XSide_] >> to) & 1;
+    Moves_[out] = TMove{std::uint8_t(from), std::uint8_t(to), 0, std::uint8_t(capture)};
+    Scores_[out] = capture ? CaptureScore + 10 * Piece_[to] - piece : History_[from][to];
+    ++out;
+}
+
+// Knights and kings step in directions whose targets ascend with the square index.
+void TChessEngine::AddStepMoves(int from, int piece, TBitboard steps) {
     int out = ListEnd_[Ply_];
-    const int* history = History_[from];
-    auto quiet = [&](int to) {
-        Moves_[out] = TMove{std::uint8_t(from), std::uint8_t(to), 0, 0};
-        Scores_[out] = history[to];
-        ++out;
-    };
-    auto capture = [&](int to) { AppendCapture(out, from, to, piece); };
-    TBitboard enemy = Occupied_[XSide_];
-    if (piece == Knight || piece == King) {
-        // Both step in directions whose targets ascend with the square index.
-        TBitboard targets =
-            (piece == Knight ? KnightTargets_[from] : KingTargets_[from]) & ~Occupied_[Side_];
-        while (targets) {
-            int to = PopLowest(targets);
-            if (enemy & SquareBit(to))
-                capture(to);
-            else
-                quiet(to);
-        }
-    } else {
-        const int* rays = piece == Bishop ? BishopRays : piece == Rook ? RookRays : QueenRays;
-        int rayCount = piece == Queen ? 8 : 4;
-        TBitboard occupied = Occupied_[White] | Occupied_[Black];
-        for (int r = 0; r < rayCount; ++r) {
-            int d = rays[r];
-            // Nearest square first: downwards for the rays that lower the index;
-            // a piece of the other side ends the ray as its last move.
-            TBitboard reach = RayMask_[d][from];
-            TBitboard blockers = reach & occupied;
-            int first = -1;
-            if (blockers) {
-                first = d < 4 ? HighestSquare(blockers) : LowestSquare(blockers);
-                reach ^= RayMask_[d][first] | SquareBit(first);
+    for (TBitboard targets = steps & ~Occupied_[Side_]; targets;)
+        AppendMove(out, from, PopLowest(targets), piece);
+    ListEnd_[Ply_] = out;
+}
+
+// Ray by ray, nearest square first, up to and including a piece of the other
+// side; a ray with no piece on it runs to the edge (the square beyond the
+// edge is taken as the nearest one: its ray is empty).
+template <std::size_t N>
+void TChessEngine::AddSliderMoves(int from, int piece, const int (&rays)[N]) {
+    static_assert(mfCapture == 1);
+    int out = ListEnd_[Ply_];
+    TBitboard occupied = Occupied_[White] | Occupied_[Black];
+    for (int ray : rays) {
+        TBitboard blockers = RayMask_[ray][from] & occupied;
+        int nearest =
+            RayDescends(ray) ? HighestSquare(blockers | 1) : LowestSquare(blockers | SquareBit(63));
+        TBitboard reach = RayMask_[ray][from] & ~RayMask_[ray][nearest] & ~Occupied_[Side_];
+        if (RayDescends(ray)) {
+            while (reach) {
+                int to = HighestSquare(reach);
+                reach ^= SquareBit(to);
+                AppendMove(out, from, to, piece);
             }
-            if (d < 4) {
-                while (reach) {
-                    int to = HighestSquare(reach);
-                    reach ^= SquareBit(to);
-                    quiet(to);
-                }
-            } else {
-                while (reach) quiet(PopLowest(reach));
-            }
-            if (first >= 0 && (enemy & SquareBit(first))) capture(first);
+        } else {
+            while (reach) AppendMove(out, from, PopLowest(reach), piece);
         }
     }
     ListEnd_[Ply_] = out;
+}
+
+void TChessEngine::AddPieceMoves(int from, int piece) {
+    switch (piece) {
+        case Knight:
+            return AddStepMoves(from, piece, KnightTargets_[from]);
+        case Bishop:
+            return AddSliderMoves(from, piece, BishopRays);
+        case Rook:
+            return AddSliderMoves(from, piece, RookRays);
+        case Queen:
+            return AddSliderMoves(from, piece, QueenRays);
+        case King:
+            return AddStepMoves(from, piece, KingTargets_[from]);
+    }
 }
 
 void TChessEngine::AddCastling() {
