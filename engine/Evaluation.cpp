@@ -10,12 +10,19 @@ namespace {
 
 constexpr int PhaseThreshold = 1400;
 
-// Files f - 1 and f + 1, and f - 1 to f + 1, as bit sets of files.
-constexpr unsigned AdjacentFiles(int f) {
-    return ((0x5u << f) >> 1) & 0xFFu;
+// The files next to each file of a bit set of files.
+constexpr unsigned NeighbourFiles(unsigned files) {
+    return ((files << 1) | (files >> 1)) & 0xFFu;
 }
-constexpr unsigned FileSpan(int f) {
-    return ((0x7u << f) >> 1) & 0xFFu;
+
+// The pieces of a set that have another piece of the set on their file.
+TBitboard SharingAFile(TBitboard pieces) {
+    TBitboard ahead = pieces >> 8, behind = pieces << 8;
+    for (int shift = 8; shift <= 32; shift *= 2) {
+        ahead |= ahead >> shift;
+        behind |= behind << shift;
+    }
+    return pieces & (ahead | behind);
 }
 
 }  // namespace
@@ -67,21 +74,19 @@ void TChessEngine::SumPieceSquares() {
     }
 }
 
+// Each pawn of a file with two or more pays 5; a pawn with no pawn of its side
+// on the files beside pays 20, and 10 more if no enemy pawn stands on its own
+// file; a pawn with no enemy pawn on its file or those beside is passed and
+// counts its table entry twice more.
 int TChessEngine::PawnTerms(int color, unsigned ownFiles, unsigned otherFiles) const {
     TBitboard own = Pieces_[color][Pawn];
-    int score = 0;
-    for (unsigned files = ownFiles; files; files &= files - 1) {
-        int f = std::countr_zero(files);
-        int count = CountOnFile(own, f);
-        if (count > 1) score -= 5 * count;
-        if (!(ownFiles & AdjacentFiles(f))) {
-            score -= 20 * count;
-            if (!(otherFiles & (1u << f))) score -= 10 * count;
-        }
-        if (!(otherFiles & FileSpan(f)))
-            for (TBitboard onFile = own & FileMask(f); onFile;)
-                score += 2 * PieceSquare_[color][Pawn][PopLowest(onFile)];
-    }
+    unsigned isolatedFiles = ownFiles & ~NeighbourFiles(ownFiles);
+    unsigned passedFiles = ownFiles & ~(otherFiles | NeighbourFiles(otherFiles));
+    int score = -5 * CountSquares(SharingAFile(own)) -
+                20 * CountSquares(own & SquaresOnFiles(isolatedFiles)) -
+                10 * CountSquares(own & SquaresOnFiles(isolatedFiles & ~otherFiles));
+    for (TBitboard passed = own & SquaresOnFiles(passedFiles); passed;)
+        score += 2 * PieceSquare_[color][Pawn][PopLowest(passed)];
     return score;
 }
 
