@@ -146,7 +146,8 @@ private:
     TKingSafety& Safety();
     void FindChecks(TKingSafety& s);
     void FindPins(TKingSafety& s);
-    TVerdict Verdict(TMove m);
+    TVerdict Verdict(TMove m, TKingSafety& s);
+    bool LegalHere(TMove m, TKingSafety& s);
     TVerdict KingStepVerdict(int to) const;
     bool LegalByMaking(TMove m);
     void MakeMove(TMove m);

@@ -61,8 +61,7 @@ void TChessEngine::FindPins(TKingSafety& s) {
     }
 }
 
-TChessEngine::TVerdict TChessEngine::Verdict(TMove m) {
-    TKingSafety& s = Safety();
+TChessEngine::TVerdict TChessEngine::Verdict(TMove m, TKingSafety& s) {
     if (!s.SingleKing || (m.Flags & (mfCastle | mfEnPassant))) return TVerdict::Unknown;
     int from = m.From, to = m.To;
     if (from == s.King) return KingStepVerdict(to);

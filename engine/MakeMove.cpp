@@ -63,10 +63,15 @@ bool TChessEngine::DoMove(TMove m) {
 }
 
 bool TChessEngine::IsLegal(TMove m) {
-    assert(m.From < 64 && m.To < 64);
     if (Ply_ >= MaxPly - 1) return false;  // the per-ply tables are full
-    if ((m.Flags & mfCastle) && (Safety().Checkers || !CastlingPathClear(m.To))) return false;
-    TVerdict verdict = Verdict(m);
+    return LegalHere(m, Safety());
+}
+
+// A node tests all its moves against the checks and pins found once for it.
+bool TChessEngine::LegalHere(TMove m, TKingSafety& s) {
+    assert(m.From < 64 && m.To < 64 && &s == &Safety_[Ply_] && s.ChecksKnown);
+    if ((m.Flags & mfCastle) && (s.Checkers || !CastlingPathClear(m.To))) return false;
+    TVerdict verdict = Verdict(m, s);
     assert(verdict == TVerdict::Unknown || (verdict == TVerdict::Legal) == LegalByMaking(m));
     return verdict == TVerdict::Unknown ? LegalByMaking(m) : verdict == TVerdict::Legal;
 }

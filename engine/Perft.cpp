@@ -18,7 +18,8 @@ std::uint64_t TChessEngine::PerftNode(int depth) {
     int end = ListEnd_[Ply_];
     // The last ply only counts: a legal move there needs no making.
     if (depth == 1) {
-        for (int i = ListStart_[Ply_]; i < end; ++i) leaves += IsLegal(Moves_[i]);
+        TKingSafety& safety = Safety();
+        for (int i = ListStart_[Ply_]; i < end; ++i) leaves += LegalHere(Moves_[i], safety);
         return leaves;
     }
     for (int i = ListStart_[Ply_]; i < end; ++i) {

@@ -61,7 +61,8 @@ int TChessEngine::Search(int alpha, int beta, int depth) {
     if (depth == 0) return Quiesce(alpha, beta, 0);
     PvLength_[Ply_] = Ply_;
     if (BeyondTables()) return Evaluate();
-    bool inCheck = Safety().Checkers != 0;
+    TKingSafety& safety = Safety();
+    bool inCheck = safety.Checkers != 0;
     if (inCheck) ++depth;
     GenerateMoves();
     if (FollowPv_) MarkPvMove();
@@ -71,7 +72,8 @@ int TChessEngine::Search(int alpha, int beta, int depth) {
         if (Stopped()) break;
         PickBest(i);
         TMove m = Moves_[i];
-        if (!DoMove(m)) continue;
+        if (!LegalHere(m, safety)) continue;
+        MakeMove(m);
         legal = true;
         int x = -Search(-beta, -alpha, depth - 1);
         UndoMove();
@@ -98,7 +100,8 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
         Unusual_ = true;
     if (BeyondTables() || (Unusual_ && (quiescePly >= UnusualQuiesceDepth || BudgetSpent())))
         return Evaluate();
-    bool inCheck = Safety().Checkers != 0;
+    TKingSafety& safety = Safety();
+    bool inCheck = safety.Checkers != 0;
     if (inCheck) {
         GenerateMoves();
     } else {
@@ -113,7 +116,8 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
     for (int i = ListStart_[Ply_]; i < ListEnd_[Ply_]; ++i) {
         PickBest(i);
         TMove m = Moves_[i];
-        if (!DoMove(m)) continue;
+        if (!LegalHere(m, safety)) continue;
+        MakeMove(m);
         legal = true;
         int x = -Quiesce(-beta, -alpha, quiescePly + 1);
         UndoMove();
