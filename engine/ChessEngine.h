@@ -197,8 +197,6 @@ private:
     bool BeyondTables() const;
     bool BudgetSpent();
     void MarkPvMove();
-    bool MayAnswerCheck(TMove m, const TKingSafety& s) const;
-    int CheckAnswerCount(const TKingSafety& s) const;
     void PickBest(int i);
     void UpdatePv(TMove m);
     void SaveRootLine();

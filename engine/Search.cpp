@@ -112,15 +112,10 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
     }
     if (FollowPv_) MarkPvMove();
 
-    // In check few moves can answer it: once none of them is left, the rest of
-    // the list would only be refused.
-    int answersLeft = inCheck ? CheckAnswerCount(safety) : ListEnd_[Ply_] - ListStart_[Ply_];
     bool legal = false;
-    for (int i = ListStart_[Ply_]; answersLeft > 0; ++i) {
+    for (int i = ListStart_[Ply_]; i < ListEnd_[Ply_]; ++i) {
         PickBest(i);
         TMove m = Moves_[i];
-        if (inCheck && !MayAnswerCheck(m, safety)) continue;
-        --answersLeft;
         if (!LegalHere(m, safety)) continue;
         MakeMove(m);
         legal = true;
@@ -134,19 +129,6 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
     }
     if (!legal && inCheck) return Ply_ - MateScore;
     return alpha;
-}
-
-// A move that could answer a check: the king's, one that takes the checker or
-// steps between, or an en-passant capture; with more than one king, any.
-bool TChessEngine::MayAnswerCheck(TMove m, const TKingSafety& s) const {
-    return !s.SingleKing || m.From == s.King || (m.Flags & mfEnPassant) ||
-           ((s.Evasions >> m.To) & 1);
-}
-
-int TChessEngine::CheckAnswerCount(const TKingSafety& s) const {
-    int count = 0;
-    for (int i = ListStart_[Ply_]; i < ListEnd_[Ply_]; ++i) count += MayAnswerCheck(Moves_[i], s);
-    return count;
 }
 
 // Raises the move of the previous line at this ply; only From and To count,
