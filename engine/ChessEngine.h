@@ -180,8 +180,7 @@ private:
     struct TPawnEntry {
         TBitboard White, Black;
         int Score[2];
-        TBitboard NoOwnPawn[2];  // squares on files without a pawn of that side
-        TBitboard NoPawn;        // squares on files without any pawn
+        std::int8_t RookBonus[2][8];  // by colour and file
     };
     static constexpr int PawnCacheBits = 10;
     static constexpr int PawnCacheSize = 1 << PawnCacheBits;

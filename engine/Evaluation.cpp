@@ -61,8 +61,9 @@ void TChessEngine::PrepareEvalTables() {
     }
     SumPieceSquares();
     // Every entry starts as the one of a board without pawns, which it then is.
-    constexpr TBitboard all = ~TBitboard{0};
-    for (TPawnEntry& entry : PawnCache_) entry = TPawnEntry{0, 0, {0, 0}, {all, all}, all};
+    constexpr TPawnEntry noPawns = {
+        0, 0, {0, 0}, {{15, 15, 15, 15, 15, 15, 15, 15}, {15, 15, 15, 15, 15, 15, 15, 15}}};
+    for (TPawnEntry& entry : PawnCache_) entry = noPawns;
 }
 
 void TChessEngine::SumPieceSquares() {
@@ -107,15 +108,18 @@ void TChessEngine::FillPawnEntry(TPawnEntry& entry) const {
     entry.Black = blackPawns;
     entry.Score[White] = PawnTerms(White, whiteFiles, blackFiles);
     entry.Score[Black] = PawnTerms(Black, blackFiles, whiteFiles);
-    entry.NoOwnPawn[White] = SquaresOnFiles(~whiteFiles);
-    entry.NoOwnPawn[Black] = SquaresOnFiles(~blackFiles);
-    entry.NoPawn = SquaresOnFiles(~(whiteFiles | blackFiles));
+    // A rook gains 10 on a file without a pawn of its side and 5 more if the
+    // file has no pawn at all.
+    for (int f = 0; f < 8; ++f) {
+        bool noPawn = !((whiteFiles | blackFiles) >> f & 1);
+        entry.RookBonus[White][f] = (whiteFiles >> f & 1) ? 0 : noPawn ? 15 : 10;
+        entry.RookBonus[Black][f] = (blackFiles >> f & 1) ? 0 : noPawn ? 15 : 10;
+    }
 }
 
-// A rook gains 10 on a file without a pawn of its side and 5 more if the
-// file has no pawn at all.
 int TChessEngine::RookTerms(int color, const TPawnEntry& entry) const {
-    TBitboard rooks = Pieces_[color][Rook];
-    return 10 * CountSquares(rooks & entry.NoOwnPawn[color]) +
-           5 * CountSquares(rooks & entry.NoPawn);
+    int score = 0;
+    for (TBitboard rooks = Pieces_[color][Rook]; rooks;)
+        score += entry.RookBonus[color][PopLowest(rooks) % 8];
+    return score;
 }
