@@ -115,6 +115,7 @@ private:
         int Captured;
         int Castle;
         int EpSquare;
+        int PsqSum[2];
     };
 
     // Tables
@@ -124,8 +125,9 @@ private:
 
     // Board
     void PutPiece(int sq, int color, int piece);
-    void MovePiece(int from, int to);
     void ClearSquare(int sq);
+    void RemovePiece(int sq, int color, int piece);
+    int ColorAt(int sq) const;
     bool CheckOrdinary() const;
     void ValidateCastling();
     void ValidateEnPassant();
@@ -229,7 +231,6 @@ private:
     mutable TPawnEntry PawnCache_[PawnCacheSize]{};
 
     // Engine board
-    std::uint8_t Color_[64]{};
     std::uint8_t Piece_[64]{};
     int Side_ = White;
     int XSide_ = Black;

@@ -29,28 +29,29 @@ void TChessEngine::AddPromotions(int from, int to, int flags) {
 
 void TChessEngine::AddPawnMoves(int from, bool capturesOnly) {
     int file = from % 8;
+    TBitboard enemy = Occupied_[XSide_];
     if (Side_ == White) {
         if (from < 8) return;  // a pawn on its last rank has nowhere to go
-        if (file != 0 && Color_[from - 9] == Black) AddMove(from, from - 9, mfPawn | mfCapture);
-        if (file != 7 && Color_[from - 7] == Black) AddMove(from, from - 7, mfPawn | mfCapture);
-        if (Color_[from - 8] != Empty) return;
+        if (file != 0 && ((enemy >> (from - 9)) & 1)) AddMove(from, from - 9, mfPawn | mfCapture);
+        if (file != 7 && ((enemy >> (from - 7)) & 1)) AddMove(from, from - 7, mfPawn | mfCapture);
+        if (Piece_[from - 8] != Empty) return;
         if (capturesOnly) {
             if (from <= 15) AddMove(from, from - 8, mfPawn);
         } else {
             AddMove(from, from - 8, mfPawn);
-            if (from >= 48 && Color_[from - 16] == Empty)
+            if (from >= 48 && Piece_[from - 16] == Empty)
                 AddMove(from, from - 16, mfPawn | mfDoublePush);
         }
     } else {
         if (from >= 56) return;
-        if (file != 0 && Color_[from + 7] == White) AddMove(from, from + 7, mfPawn | mfCapture);
-        if (file != 7 && Color_[from + 9] == White) AddMove(from, from + 9, mfPawn | mfCapture);
-        if (Color_[from + 8] != Empty) return;
+        if (file != 0 && ((enemy >> (from + 7)) & 1)) AddMove(from, from + 7, mfPawn | mfCapture);
+        if (file != 7 && ((enemy >> (from + 9)) & 1)) AddMove(from, from + 9, mfPawn | mfCapture);
+        if (Piece_[from + 8] != Empty) return;
         if (capturesOnly) {
             if (from >= 48) AddMove(from, from + 8, mfPawn);
         } else {
             AddMove(from, from + 8, mfPawn);
-            if (from <= 15 && Color_[from + 16] == Empty)
+            if (from <= 15 && Piece_[from + 16] == Empty)
                 AddMove(from, from + 16, mfPawn | mfDoublePush);
         }
     }
@@ -135,7 +136,7 @@ void TChessEngine::AddEnPassant() {
     int e = EpSquare_;
     if (e == -1) return;
     assert(e >= 8 && e < 56);
-    auto pawnOf = [this](int sq, int color) { return Color_[sq] == color && Piece_[sq] == Pawn; };
+    auto pawnOf = [this](int sq, int color) { return (Pieces_[color][Pawn] >> sq) & 1; };
     int file = e % 8;
     int flags = mfPawn | mfCapture | mfEnPassant;
     if (Side_ == White) {
