@@ -148,11 +148,12 @@ void TChessEngine::MarkPvMove() {
 
 // Brings the highest-scored entry from i on to i; the earliest of equal scores
 // wins. Picks come in falling score order, so an entry i that scores as much as
-// the previous pick is the next pick without a scan.
+// the previous pick, or the last entry, is the next pick without a scan.
 void TChessEngine::PickBest(int i) {
     int& picked = PickedScore_[Ply_];
-    if (i > ListStart_[Ply_] && Scores_[i] == picked) return;
-    int at = BestPlace(Scores_, i, ListEnd_[Ply_]);
+    int end = ListEnd_[Ply_];
+    if (i + 1 == end || (i > ListStart_[Ply_] && Scores_[i] == picked)) return;
+    int at = BestPlace(Scores_, i, end);
     picked = Scores_[at];
     if (at == i) return;
     std::swap(Moves_[i], Moves_[at]);
