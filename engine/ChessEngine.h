@@ -7,8 +7,10 @@
 // of the plain mailbox reading kept as the reference in tests/engine-literal,
 // for every position and depth: generation order and ordering scores are the
 // same, only the way they are computed differs (piece sets walked in ascending
-// square order, attack tests from the target square outward, piece-square sums
-// kept up to date, a pawn-structure cache).
+// square order, attack tests from the target square outward, legality decided
+// from the checks and pins of the position instead of by making the move,
+// piece-square sums kept up to date, a pawn-structure cache, the next move
+// picked by a vector scan).
 //
 // Guards, so that no table is ever used out of range and every search ends:
 // - Loading drops castling rights the position does not bear out (king on E1
