@@ -26,7 +26,16 @@ inline int PopLowest(TBitboard& b) {
 }
 
 inline int CountSquares(TBitboard b) {
+#if defined(__POPCNT__)
     return std::popcount(b);
+#else
+    // Without the processor's instruction std::popcount is a library call;
+    // this adds up bits in ever wider groups instead.
+    b -= (b >> 1) & 0x5555555555555555;
+    b = (b & 0x3333333333333333) + ((b >> 2) & 0x3333333333333333);
+    b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return int((b * 0x0101010101010101) >> 56);
+#endif
 }
 
 // Bit f of the result is set when the set holds a square on file f.
@@ -45,4 +54,9 @@ inline int CountOnFile(TBitboard b, int file) {
 
 inline constexpr TBitboard FileMask(int file) {
     return TBitboard{0x0101010101010101} << file;
+}
+
+// Every square on the files of a bit set of files.
+inline constexpr TBitboard SquaresOnFiles(unsigned files) {
+    return TBitboard(files & 0xFF) * 0x0101010101010101;
 }

@@ -7,8 +7,10 @@
 // of the plain mailbox reading kept as the reference in tests/engine-literal,
 // for every position and depth: generation order and ordering scores are the
 // same, only the way they are computed differs (piece sets walked in ascending
-// square order, attack tests from the target square outward, piece-square sums
-// kept up to date, a pawn-structure cache).
+// square order, attack tests from the target square outward, legality decided
+// from the checks and pins of the position instead of by making the move,
+// piece-square sums kept up to date, a pawn-structure cache, the next move
+// picked by a vector scan).
 //
 // Guards, so that no table is ever used out of range and every search ends:
 // - Loading drops castling rights the position does not bear out (king on E1
@@ -36,6 +38,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -85,7 +88,10 @@ public:
     void LoadBoard();
     std::vector<TMoveEntry> GeneratedMoves();
     std::vector<TMoveEntry> GeneratedCaptures();
+    // DoMove makes the move if it is legal; IsLegal only answers. Both take a
+    // move generated for the position as it stands.
     bool DoMove(TMove m);
+    bool IsLegal(TMove m);
     void UndoMove();
     bool InCheck(int side) const;
     bool Attacked(int sq, int bySide) const;
@@ -111,6 +117,7 @@ private:
         int Captured;
         int Castle;
         int EpSquare;
+        int PsqSum[2];
     };
 
     // Tables
@@ -120,12 +127,34 @@ private:
 
     // Board
     void PutPiece(int sq, int color, int piece);
-    void MovePiece(int from, int to);
     void ClearSquare(int sq);
+    void RemovePiece(int sq, int color, int piece);
+    int ColorAt(int sq) const;
     bool CheckOrdinary() const;
     void ValidateCastling();
     void ValidateEnPassant();
     int FirstKing(int side) const;
+
+    // Legality
+    struct TKingSafety {
+        bool ChecksKnown;
+        bool PinsKnown;
+        bool SingleKing;
+        int King;            // the side's first king, -1 without one
+        TBitboard Checkers;  // enemy pieces attacking that king
+        TBitboard Evasions;  // where a move of another piece must go
+        TBitboard Pinned;    // own pieces that alone shield it from an enemy slider
+    };
+    enum class TVerdict { Legal, Illegal, Unknown };
+    TBitboard AttackersOf(int sq, int bySide, TBitboard occupied) const;
+    TKingSafety& Safety();
+    void FindChecks(TKingSafety& s);
+    void FindPins(TKingSafety& s);
+    TVerdict Verdict(TMove m, TKingSafety& s);
+    bool LegalHere(TMove m, TKingSafety& s);
+    TVerdict KingStepVerdict(int to) const;
+    bool LegalByMaking(TMove m);
+    void MakeMove(TMove m);
 
     // Move generation
     void GenerateMoves();
@@ -133,7 +162,15 @@ private:
     void AddMove(int from, int to, int flags);
     void AddPromotions(int from, int to, int flags);
     void AddPieceMoves(int from, int piece);
-    void AddPieceCaptures(int from, int piece);
+    void AppendMove(int& out, int from, int to, int piece);
+    void AddStepMoves(int from, int piece, TBitboard steps);
+    template <std::size_t N>
+    void AddSliderMoves(int from, int piece, const int (&rays)[N]);
+    void AddPieceCaptures(int from, int piece, TBitboard targets);
+    TBitboard NearestOnRay(int ray, int from, TBitboard occupied) const;
+    template <std::size_t N>
+    TBitboard SliderCaptures(int from, const int (&rays)[N], TBitboard occupied) const;
+    TBitboard PawnsWithCaptures() const;
     void AppendCapture(int& out, int from, int to, int piece);
     void AddPawnMoves(int from, bool capturesOnly);
     void AddEnPassant();
@@ -142,13 +179,18 @@ private:
     void MoveCastlingRook(int kingTo);
 
     // Evaluation
+    // The pawn-structure terms of one placement of the pawns, and the files a
+    // rook is rewarded on.
     struct TPawnEntry {
         TBitboard White, Black;
         int Score[2];
+        std::int8_t RookBonus[2][8];  // by colour and file
     };
-    static constexpr int PawnCacheSize = 4096;
+    static constexpr int PawnCacheBits = 10;
+    static constexpr int PawnCacheSize = 1 << PawnCacheBits;
     int PawnTerms(int color, unsigned ownFiles, unsigned otherFiles) const;
-    int RookTerms(int color, unsigned ownFiles, unsigned otherFiles) const;
+    int RookTerms(int color, const TPawnEntry& entry) const;
+    void FillPawnEntry(TPawnEntry& entry) const;
     void SumPieceSquares();
 
     // Search
@@ -191,7 +233,6 @@ private:
     mutable TPawnEntry PawnCache_[PawnCacheSize]{};
 
     // Engine board
-    std::uint8_t Color_[64]{};
     std::uint8_t Piece_[64]{};
     int Side_ = White;
     int XSide_ = Black;
@@ -206,14 +247,15 @@ private:
     // Move lists
     // The move stack as two parallel arrays, so that picking the best score
     // scans contiguous integers.
+    // Scores_ has room for the reads of a vector scan that ends past a list.
     TMove Moves_[MoveStackSize + MaxListLength]{};
-    int Scores_[MoveStackSize + MaxListLength]{};
+    int Scores_[MoveStackSize + MaxListLength + 3]{};
     int ListStart_[MaxPly + 1]{};
     int ListEnd_[MaxPly]{};
     TUndo UndoStack_[MaxPly]{};
-    // Per ply: whether the side to move is in check there (-1 not yet known).
-    // A move that cannot open a line to an unchecked king needs no check test.
-    int KnownCheck_[MaxPly + 1]{};
+    // Per ply: the checks and pins of the side to move, so that most moves are
+    // judged legal or not without making them.
+    TKingSafety Safety_[MaxPly + 1]{};
 
     // Search
     int History_[64][64]{};

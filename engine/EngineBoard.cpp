@@ -35,38 +35,31 @@ int PieceOfCharacter(char c) {
 
 }  // namespace
 
+int TChessEngine::ColorAt(int sq) const {
+    if ((Occupied_[White] >> sq) & 1) return White;
+    if ((Occupied_[Black] >> sq) & 1) return Black;
+    return Empty;
+}
+
 void TChessEngine::PutPiece(int sq, int color, int piece) {
     assert(sq >= 0 && sq < 64 && (color == White || color == Black) && piece >= 0 && piece < 6);
-    if (Color_[sq] != Empty) ClearSquare(sq);
-    Color_[sq] = std::uint8_t(color);
+    ClearSquare(sq);
     Piece_[sq] = std::uint8_t(piece);
     Pieces_[color][piece] |= SquareBit(sq);
     Occupied_[color] |= SquareBit(sq);
     PsqSum_[color] += PieceSquare_[color][piece][sq];
 }
 
-// Moves the piece on from to the empty square to.
-void TChessEngine::MovePiece(int from, int to) {
-    assert(Color_[from] != Empty && Color_[to] == Empty);
-    int color = Color_[from], piece = Piece_[from];
-    TBitboard bits = SquareBit(from) | SquareBit(to);
-    Pieces_[color][piece] ^= bits;
-    Occupied_[color] ^= bits;
-    PsqSum_[color] += PieceSquare_[color][piece][to] - PieceSquare_[color][piece][from];
-    Color_[to] = std::uint8_t(color);
-    Piece_[to] = std::uint8_t(piece);
-    Color_[from] = Piece_[from] = Empty;
-}
-
 void TChessEngine::ClearSquare(int sq) {
     assert(sq >= 0 && sq < 64);
-    int color = Color_[sq];
-    if (color == Empty) return;
-    int piece = Piece_[sq];
-    Pieces_[color][piece] &= ~SquareBit(sq);
-    Occupied_[color] &= ~SquareBit(sq);
+    if (Piece_[sq] != Empty) RemovePiece(sq, ColorAt(sq), Piece_[sq]);
+}
+
+void TChessEngine::RemovePiece(int sq, int color, int piece) {
+    assert(ColorAt(sq) == color && Piece_[sq] == piece);
+    Pieces_[color][piece] ^= SquareBit(sq);
+    Occupied_[color] ^= SquareBit(sq);
     PsqSum_[color] -= PieceSquare_[color][piece][sq];
-    Color_[sq] = Empty;
     Piece_[sq] = Empty;
 }
 
@@ -76,7 +69,7 @@ void TChessEngine::LoadBoard() {
     Occupied_[White] = Occupied_[Black] = 0;
     PsqSum_[White] = PsqSum_[Black] = 0;
     for (int i = 0; i < 64; ++i) {
-        Color_[i] = Piece_[i] = Empty;
+        Piece_[i] = Empty;
         char c = Position_.Board[i + 1];
         int color = ColorOfCharacter(c), piece = PieceOfCharacter(c);
         // A letter with a colour but no piece would index the tables out of range.
@@ -91,14 +84,14 @@ void TChessEngine::LoadBoard() {
     Unusual_ = !CheckOrdinary();
     Ply_ = 0;
     ListStart_[0] = 0;
-    KnownCheck_[0] = -1;
+    Safety_[0].ChecksKnown = false;
 }
 
 // A right is kept only while its king and rook stand where castling starts, so
 // the engine never castles where the board's rules would refuse it.
 void TChessEngine::ValidateCastling() {
     auto holds = [this](int sq, int color, int piece) {
-        return Color_[sq] == color && Piece_[sq] == piece;
+        return ColorAt(sq) == color && Piece_[sq] == piece;
     };
     if (!holds(E1 - 1, White, King)) Castle_ &= ~3;
     if (!holds(H1 - 1, White, Rook)) Castle_ &= ~1;
@@ -114,9 +107,9 @@ void TChessEngine::ValidateEnPassant() {
     int e = EpSquare_;
     bool sound = false;
     if (Side_ == White && e >= A6 - 1 && e <= H6 - 1)
-        sound = Color_[e] == Empty && Color_[e + 8] == Black && Piece_[e + 8] == Pawn;
+        sound = Piece_[e] == Empty && ((Pieces_[Black][Pawn] >> (e + 8)) & 1);
     if (Side_ == Black && e >= A3 - 1 && e <= H3 - 1)
-        sound = Color_[e] == Empty && Color_[e - 8] == White && Piece_[e - 8] == Pawn;
+        sound = Piece_[e] == Empty && ((Pieces_[White][Pawn] >> (e - 8)) & 1);
     if (!sound) EpSquare_ = -1;
 }
 
@@ -158,7 +151,7 @@ bool TChessEngine::InCheck(int side) const {
 TChessEngine::TBoardState TChessEngine::BoardState() const {
     TBoardState s{};
     for (int i = 0; i < 64; ++i) {
-        s.Color[i] = Color_[i];
+        s.Color[i] = ColorAt(i);
         s.Piece[i] = Piece_[i];
     }
     s.Side = Side_;
@@ -174,7 +167,7 @@ void TChessEngine::ExportPosition(char* board, bool& whiteToMove, CastleSet& cas
     static constexpr char letters[2][7] = {"PNBRQK", "pnbrqk"};
     board[0] = ' ';
     for (int i = 0; i < 64; ++i)
-        board[i + 1] = Color_[i] == Empty ? ' ' : letters[Color_[i]][Piece_[i]];
+        board[i + 1] = Piece_[i] == Empty ? ' ' : letters[ColorAt(i)][Piece_[i]];
     board[65] = '\0';
     whiteToMove = Side_ == White;
     castling = CastleSet(Castle_);

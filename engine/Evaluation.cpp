@@ -10,12 +10,19 @@ namespace {
 
 constexpr int PhaseThreshold = 1400;
 
-// Files f - 1 and f + 1, and f - 1 to f + 1, as bit sets of files.
-constexpr unsigned AdjacentFiles(int f) {
-    return ((0x5u << f) >> 1) & 0xFFu;
+// The files next to each file of a bit set of files.
+constexpr unsigned NeighbourFiles(unsigned files) {
+    return ((files << 1) | (files >> 1)) & 0xFFu;
 }
-constexpr unsigned FileSpan(int f) {
-    return ((0x7u << f) >> 1) & 0xFFu;
+
+// The pieces of a set that have another piece of the set on their file.
+TBitboard SharingAFile(TBitboard pieces) {
+    TBitboard ahead = pieces >> 8, behind = pieces << 8;
+    for (int shift = 8; shift <= 32; shift *= 2) {
+        ahead |= ahead >> shift;
+        behind |= behind << shift;
+    }
+    return pieces & (ahead | behind);
 }
 
 }  // namespace
@@ -53,8 +60,10 @@ void TChessEngine::PrepareEvalTables() {
         }
     }
     SumPieceSquares();
-    // The cache starts empty; an all-zero entry is right for a board without pawns.
-    for (TPawnEntry& entry : PawnCache_) entry = TPawnEntry{};
+    // Every entry starts as the one of a board without pawns, which it then is.
+    constexpr TPawnEntry noPawns = {
+        0, 0, {0, 0}, {{15, 15, 15, 15, 15, 15, 15, 15}, {15, 15, 15, 15, 15, 15, 15, 15}}};
+    for (TPawnEntry& entry : PawnCache_) entry = noPawns;
 }
 
 void TChessEngine::SumPieceSquares() {
@@ -66,45 +75,51 @@ void TChessEngine::SumPieceSquares() {
     }
 }
 
+// Each pawn of a file with two or more pays 5; a pawn with no pawn of its side
+// on the files beside pays 20, and 10 more if no enemy pawn stands on its own
+// file; a pawn with no enemy pawn on its file or those beside is passed and
+// counts its table entry twice more.
 int TChessEngine::PawnTerms(int color, unsigned ownFiles, unsigned otherFiles) const {
     TBitboard own = Pieces_[color][Pawn];
-    int score = 0;
-    for (unsigned files = ownFiles; files; files &= files - 1) {
-        int f = std::countr_zero(files);
-        int count = CountOnFile(own, f);
-        if (count > 1) score -= 5 * count;
-        if (!(ownFiles & AdjacentFiles(f))) {
-            score -= 20 * count;
-            if (!(otherFiles & (1u << f))) score -= 10 * count;
-        }
-        if (!(otherFiles & FileSpan(f)))
-            for (TBitboard onFile = own & FileMask(f); onFile;)
-                score += 2 * PieceSquare_[color][Pawn][PopLowest(onFile)];
-    }
-    return score;
-}
-
-int TChessEngine::RookTerms(int color, unsigned ownFiles, unsigned otherFiles) const {
-    int score = 0;
-    for (TBitboard rooks = Pieces_[color][Rook]; rooks;) {
-        unsigned file = 1u << (PopLowest(rooks) % 8);
-        if (!(ownFiles & file)) score += (otherFiles & file) ? 10 : 15;
-    }
+    unsigned isolatedFiles = ownFiles & ~NeighbourFiles(ownFiles);
+    unsigned passedFiles = ownFiles & ~(otherFiles | NeighbourFiles(otherFiles));
+    int score = -5 * CountSquares(SharingAFile(own)) -
+                20 * CountSquares(own & SquaresOnFiles(isolatedFiles)) -
+                10 * CountSquares(own & SquaresOnFiles(isolatedFiles & ~otherFiles));
+    for (TBitboard passed = own & SquaresOnFiles(passedFiles); passed;)
+        score += 2 * PieceSquare_[color][Pawn][PopLowest(passed)];
     return score;
 }
 
 int TChessEngine::Evaluate() const {
     TBitboard whitePawns = Pieces_[White][Pawn], blackPawns = Pieces_[Black][Pawn];
-    unsigned whiteFiles = FilesOf(whitePawns), blackFiles = FilesOf(blackPawns);
     std::uint64_t key = whitePawns * 0x9E3779B97F4A7C15ull ^ blackPawns * 0xC2B2AE3D27D4EB4Full;
-    TPawnEntry& entry = PawnCache_[key >> 52];
-    if (entry.White != whitePawns || entry.Black != blackPawns) {
-        entry.White = whitePawns;
-        entry.Black = blackPawns;
-        entry.Score[White] = PawnTerms(White, whiteFiles, blackFiles);
-        entry.Score[Black] = PawnTerms(Black, blackFiles, whiteFiles);
-    }
-    int white = PsqSum_[White] + entry.Score[White] + RookTerms(White, whiteFiles, blackFiles);
-    int black = PsqSum_[Black] + entry.Score[Black] + RookTerms(Black, blackFiles, whiteFiles);
+    TPawnEntry& entry = PawnCache_[key >> (64 - PawnCacheBits)];
+    if (entry.White != whitePawns || entry.Black != blackPawns) FillPawnEntry(entry);
+    int white = PsqSum_[White] + entry.Score[White] + RookTerms(White, entry);
+    int black = PsqSum_[Black] + entry.Score[Black] + RookTerms(Black, entry);
     return Side_ == White ? white - black : black - white;
+}
+
+void TChessEngine::FillPawnEntry(TPawnEntry& entry) const {
+    TBitboard whitePawns = Pieces_[White][Pawn], blackPawns = Pieces_[Black][Pawn];
+    unsigned whiteFiles = FilesOf(whitePawns), blackFiles = FilesOf(blackPawns);
+    entry.White = whitePawns;
+    entry.Black = blackPawns;
+    entry.Score[White] = PawnTerms(White, whiteFiles, blackFiles);
+    entry.Score[Black] = PawnTerms(Black, blackFiles, whiteFiles);
+    // A rook gains 10 on a file without a pawn of its side and 5 more if the
+    // file has no pawn at all.
+    for (int f = 0; f < 8; ++f) {
+        bool noPawn = !((whiteFiles | blackFiles) >> f & 1);
+        entry.RookBonus[White][f] = (whiteFiles >> f & 1) ? 0 : noPawn ? 15 : 10;
+        entry.RookBonus[Black][f] = (blackFiles >> f & 1) ? 0 : noPawn ? 15 : 10;
+    }
+}
+
+int TChessEngine::RookTerms(int color, const TPawnEntry& entry) const {
+    int score = 0;
+    for (TBitboard rooks = Pieces_[color][Rook]; rooks;)
+        score += entry.RookBonus[color][PopLowest(rooks) % 8];
+    return score;
 }

@@ -1,6 +1,7 @@
 // Making and taking back a move on the engine board. Legality is decided
 // here: a move that leaves the mover's king attacked, or a castling out of,
-// through or into check, is refused with the board unchanged.
+// through or into check, is refused with the board unchanged. DoMove takes a
+// move generated for the position as it stands.
 #include <cassert>
 
 #include "engine/ChessEngine.h"
@@ -32,7 +33,7 @@ TCastlingRook CastlingRook(int kingTo) {
 // The squares between king and rook must be empty, and those the king
 // crosses or lands on not attacked (B1 and B8 may be).
 bool TChessEngine::CastlingPathClear(int to) const {
-    auto empty = [this](Square sq) { return Color_[sq - 1] == Empty; };
+    auto empty = [this](Square sq) { return Piece_[sq - 1] == Empty; };
     auto safe = [this](Square sq) { return !Attacked(sq - 1, XSide_); };
     switch (to + 1) {
         case G1:
@@ -56,73 +57,86 @@ void TChessEngine::MoveCastlingRook(int kingTo) {
 }
 
 bool TChessEngine::DoMove(TMove m) {
-    int from = m.From, to = m.To, flags = m.Flags;
-    assert(from < 64 && to < 64);
-    if (Ply_ >= MaxPly - 1) return false;  // the per-ply tables are full
-    // Unless the king was in check, moves, or a line to it opens (en passant
-    // may open two), the move cannot leave it attacked.
-    TBitboard kings = Pieces_[Side_][King];
-    bool needsTest =
-        KnownCheck_[Ply_] != 0 || Piece_[from] == King || (flags & (mfEnPassant | mfCastle)) ||
-        (kings && ((LineMask_[0][LowestSquare(kings)] | LineMask_[1][LowestSquare(kings)]) &
-                   SquareBit(from)));
-    if (flags & mfCastle) {
-        if (InCheck(Side_) || !CastlingPathClear(to)) return false;
-        MoveCastlingRook(to);
-    }
+    if (!IsLegal(m)) return false;
+    MakeMove(m);
+    return true;
+}
 
-    TUndo& undo = UndoStack_[Ply_++];
-    undo.Move = m;
-    undo.Captured = Piece_[to];
-    undo.Castle = Castle_;
-    undo.EpSquare = EpSquare_;
+bool TChessEngine::IsLegal(TMove m) {
+    if (Ply_ >= MaxPly - 1) return false;  // the per-ply tables are full
+    return LegalHere(m, Safety());
+}
+
+// A node tests all its moves against the checks and pins found once for it.
+bool TChessEngine::LegalHere(TMove m, TKingSafety& s) {
+    assert(m.From < 64 && m.To < 64 && &s == &Safety_[Ply_] && s.ChecksKnown);
+    if ((m.Flags & mfCastle) && (s.Checkers || !CastlingPathClear(m.To))) return false;
+    TVerdict verdict = Verdict(m, s);
+    assert(verdict == TVerdict::Unknown || (verdict == TVerdict::Legal) == LegalByMaking(m));
+    return verdict == TVerdict::Unknown ? LegalByMaking(m) : verdict == TVerdict::Legal;
+}
+
+// The piece sets, the square array and the piece-square sums change together;
+// the undo record keeps what cannot be worked back (the captured piece, the
+// castling rights, the en-passant square and the sums).
+void TChessEngine::MakeMove(TMove m) {
+    int from = m.From, to = m.To, flags = m.Flags;
+    int us = Side_, them = XSide_;
+    int piece = Piece_[from], captured = Piece_[to];
+    UndoStack_[Ply_++] = TUndo{m, captured, Castle_, EpSquare_, {PsqSum_[White], PsqSum_[Black]}};
+
+    if (flags & mfCastle) MoveCastlingRook(to);
+    if (captured != Empty) RemovePiece(to, them, captured);
+    int placed = (flags & mfPromotion) ? int(m.Promote) : piece;
+    Pieces_[us][piece] ^= SquareBit(from);
+    Pieces_[us][placed] ^= SquareBit(to);
+    Occupied_[us] ^= SquareBit(from) | SquareBit(to);
+    PsqSum_[us] += PieceSquare_[us][placed][to] - PieceSquare_[us][piece][from];
+    Piece_[to] = std::uint8_t(placed);
+    Piece_[from] = Empty;
+    if (flags & mfEnPassant) RemovePiece(us == White ? to + 8 : to - 8, them, Pawn);
 
     Castle_ &= CastleMask_[from] & CastleMask_[to];
-    EpSquare_ = (flags & mfDoublePush) ? (Side_ == White ? to + 8 : to - 8) : -1;
-
-    if (flags & mfPromotion) {
-        ClearSquare(from);
-        PutPiece(to, Side_, m.Promote);
-    } else {
-        ClearSquare(to);
-        MovePiece(from, to);
-    }
-    if (flags & mfEnPassant) ClearSquare(Side_ == White ? to + 8 : to - 8);
-
-    XSide_ = Side_;
-    Side_ = 1 - Side_;
-    if (needsTest && InCheck(XSide_)) {
-        UndoMove();
-        return false;
-    }
-    KnownCheck_[Ply_] = -1;
-    return true;
+    EpSquare_ = (flags & mfDoublePush) ? (us == White ? to + 8 : to - 8) : -1;
+    Side_ = them;
+    XSide_ = us;
+    Safety_[Ply_].ChecksKnown = false;
 }
 
 void TChessEngine::UndoMove() {
     assert(Ply_ > 0);
-    Side_ = XSide_;
-    XSide_ = 1 - Side_;
+    int us = XSide_, them = Side_;
+    Side_ = us;
+    XSide_ = them;
     const TUndo& undo = UndoStack_[--Ply_];
-    Castle_ = undo.Castle;
-    EpSquare_ = undo.EpSquare;
-    TMove m = undo.Move;
-    int from = m.From, to = m.To;
+    int from = undo.Move.From, to = undo.Move.To, flags = undo.Move.Flags;
 
-    if (m.Flags & mfPromotion) {
-        PutPiece(from, Side_, Pawn);
-        ClearSquare(to);
-    } else {
-        MovePiece(to, from);
+    int placed = Piece_[to];
+    int piece = (flags & mfPromotion) ? int(Pawn) : placed;
+    Pieces_[us][placed] ^= SquareBit(to);
+    Pieces_[us][piece] ^= SquareBit(from);
+    Occupied_[us] ^= SquareBit(from) | SquareBit(to);
+    Piece_[from] = std::uint8_t(piece);
+    Piece_[to] = std::uint8_t(undo.Captured);
+    if (undo.Captured != Empty) {
+        Pieces_[them][undo.Captured] ^= SquareBit(to);
+        Occupied_[them] ^= SquareBit(to);
     }
-    if (undo.Captured != Empty) PutPiece(to, XSide_, undo.Captured);
-
-    if (m.Flags & mfCastle) {
+    if (flags & mfEnPassant) {
+        int sq = us == White ? to + 8 : to - 8;
+        Pieces_[them][Pawn] ^= SquareBit(sq);
+        Occupied_[them] ^= SquareBit(sq);
+        Piece_[sq] = Pawn;
+    }
+    if (flags & mfCastle) {
         TCastlingRook rook = CastlingRook(to);
         if (rook.From >= 0) {
-            PutPiece(rook.From, Side_, Rook);
+            PutPiece(rook.From, us, Rook);
             ClearSquare(rook.To);
         }
     }
-    if (m.Flags & mfEnPassant) PutPiece(Side_ == White ? to + 8 : to - 8, XSide_, Pawn);
+    Castle_ = undo.Castle;
+    EpSquare_ = undo.EpSquare;
+    PsqSum_[White] = undo.PsqSum[White];
+    PsqSum_[Black] = undo.PsqSum[Black];
 }

@@ -1,5 +1,6 @@
 // Perft: the leaf count of the move tree through the engine's own
 // generation, make and unmake, to check them against chess's known counts.
+// The moves of the last ply are only tested for legality, as DoMove tests them.
 #include <algorithm>
 
 #include "engine/ChessEngine.h"
@@ -14,9 +15,16 @@ std::uint64_t TChessEngine::PerftNode(int depth) {
     if (StopRequested.load(std::memory_order_relaxed)) return 0;
     GenerateMoves();
     std::uint64_t leaves = 0;
-    for (int i = ListStart_[Ply_], end = ListEnd_[Ply_]; i < end; ++i) {
+    int end = ListEnd_[Ply_];
+    // The last ply only counts: a legal move there needs no making.
+    if (depth == 1) {
+        TKingSafety& safety = Safety();
+        for (int i = ListStart_[Ply_]; i < end; ++i) leaves += LegalHere(Moves_[i], safety);
+        return leaves;
+    }
+    for (int i = ListStart_[Ply_]; i < end; ++i) {
         if (!DoMove(Moves_[i])) continue;
-        leaves += depth == 1 ? 1 : PerftNode(depth - 1);
+        leaves += PerftNode(depth - 1);
         UndoMove();
     }
     return leaves;

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/BestPlace.h"
 #include "engine/ChessEngine.h"
 
 namespace {
@@ -60,8 +61,8 @@ int TChessEngine::Search(int alpha, int beta, int depth) {
     if (depth == 0) return Quiesce(alpha, beta, 0);
     PvLength_[Ply_] = Ply_;
     if (BeyondTables()) return Evaluate();
-    bool inCheck = InCheck(Side_);
-    KnownCheck_[Ply_] = inCheck;
+    TKingSafety& safety = Safety();
+    bool inCheck = safety.Checkers != 0;
     if (inCheck) ++depth;
     GenerateMoves();
     if (FollowPv_) MarkPvMove();
@@ -71,7 +72,8 @@ int TChessEngine::Search(int alpha, int beta, int depth) {
         if (Stopped()) break;
         PickBest(i);
         TMove m = Moves_[i];
-        if (!DoMove(m)) continue;
+        if (!LegalHere(m, safety)) continue;
+        MakeMove(m);
         legal = true;
         int x = -Search(-beta, -alpha, depth - 1);
         UndoMove();
@@ -98,8 +100,8 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
         Unusual_ = true;
     if (BeyondTables() || (Unusual_ && (quiescePly >= UnusualQuiesceDepth || BudgetSpent())))
         return Evaluate();
-    bool inCheck = InCheck(Side_);
-    KnownCheck_[Ply_] = inCheck;
+    TKingSafety& safety = Safety();
+    bool inCheck = safety.Checkers != 0;
     if (inCheck) {
         GenerateMoves();
     } else {
@@ -114,7 +116,8 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
     for (int i = ListStart_[Ply_]; i < ListEnd_[Ply_]; ++i) {
         PickBest(i);
         TMove m = Moves_[i];
-        if (!DoMove(m)) continue;
+        if (!LegalHere(m, safety)) continue;
+        MakeMove(m);
         legal = true;
         int x = -Quiesce(-beta, -alpha, quiescePly + 1);
         UndoMove();
@@ -145,19 +148,16 @@ void TChessEngine::MarkPvMove() {
 
 // Brings the highest-scored entry from i on to i; the earliest of equal scores
 // wins. Picks come in falling score order, so an entry i that scores as much as
-// the previous pick is the next pick without a scan.
+// the previous pick, or the last entry, is the next pick without a scan.
 void TChessEngine::PickBest(int i) {
     int& picked = PickedScore_[Ply_];
-    if (i > ListStart_[Ply_] && Scores_[i] == picked) return;
     int end = ListEnd_[Ply_];
-    int best = Scores_[i];
-    for (int j = i + 1; j < end; ++j) best = std::max(best, Scores_[j]);
-    picked = best;
-    if (best == Scores_[i]) return;
-    int j = i + 1;
-    while (Scores_[j] != best) ++j;
-    std::swap(Moves_[i], Moves_[j]);
-    std::swap(Scores_[i], Scores_[j]);
+    if (i + 1 == end || (i > ListStart_[Ply_] && Scores_[i] == picked)) return;
+    int at = BestPlace(Scores_, i, end);
+    picked = Scores_[at];
+    if (at == i) return;
+    std::swap(Moves_[i], Moves_[at]);
+    std::swap(Scores_[i], Scores_[at]);
 }
 
 void TChessEngine::UpdatePv(TMove m) {

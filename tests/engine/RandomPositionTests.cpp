@@ -1,7 +1,8 @@
 // Positions no game reaches: random boards of the thirteen square characters
 // with random castling rights and en-passant squares, and a few extreme ones.
 // Loading, generation, make/unmake and shallow searches must stay in range
-// (run these under the address and undefined-behaviour sanitizers too) and end.
+// (run these under the address and undefined-behaviour sanitizers too) and end;
+// legality, decided without making the move, must agree with making it.
 #include <cstring>
 #include <random>
 #include <string>
@@ -54,6 +55,72 @@ TEST(EngineRandomPositions, LoadGenerateAndSearchShallow) {
         engine->Perft(2);
         engine->Think();
         ASSERT_LE(engine->PvLineLength(), TChessEngine::MaxPly);
+    }
+}
+
+// The board after a move that is not a castling, worked out on the characters.
+TRawPosition AfterMove(const TRawPosition& p, TMove m) {
+    TRawPosition after = p;
+    char piece = p.Board[m.From + 1];
+    if (m.Flags & mfPromotion) piece = (p.WhiteToMove ? "PNBRQK" : "pnbrqk")[m.Promote];
+    after.Board[m.From + 1] = ' ';
+    after.Board[m.To + 1] = piece;
+    if (m.Flags & mfEnPassant) after.Board[(p.WhiteToMove ? m.To + 8 : m.To - 8) + 1] = ' ';
+    after.WhiteToMove = !p.WhiteToMove;
+    return after;
+}
+
+// Legality is decided from the checks and pins of the position, without making
+// the move; here each move is made on the characters instead and a second
+// engine is asked whether the mover's king then stands attacked. Random boards
+// bring every kind of check and pin, and sides with no king or several.
+TEST(EngineRandomPositions, LegalityMatchesTheMoveMadeOnTheBoard) {
+    std::mt19937 random(20261212);
+    auto engine = std::make_unique<TChessEngine>();
+    auto judge = std::make_unique<TChessEngine>();
+    int judged = 0;
+    for (int n = 0; n < 400; ++n) {
+        TRawPosition p = RandomPosition(random);
+        engine->SetPosition(p);
+        engine->LoadBoard();
+        const int mover = engine->Side();
+        const TChessEngine::TBoardState before = engine->BoardState();
+        for (const TMoveEntry& e : engine->GeneratedMoves()) {
+            if (e.Move.Flags & mfCastle) continue;  // castling has tests of its own
+            judge->SetPosition(AfterMove(p, e.Move));
+            judge->LoadBoard();
+            const bool legal = !judge->InCheck(mover);
+            const std::string where = std::string(p.Board + 1, 64) + " " + MoveText(e.Move);
+            ASSERT_EQ(engine->IsLegal(e.Move), legal) << where;
+            ASSERT_EQ(engine->BoardState(), before) << where;
+            ASSERT_EQ(engine->DoMove(e.Move), legal) << where;
+            if (legal) engine->UndoMove();
+            ++judged;
+        }
+    }
+    EXPECT_GT(judged, 1000);  // the boards had moves to judge
+}
+
+// Perft counts the last ply by the legality test alone; counting it by making
+// each move must give the same.
+TEST(EngineRandomPositions, PerftCountsTheLastPlyAsMakingTheMovesWould) {
+    std::mt19937 random(20261213);
+    auto engine = std::make_unique<TChessEngine>();
+    for (int n = 0; n < 100; ++n) {
+        TRawPosition p = RandomPosition(random);
+        engine->SetPosition(p);
+        engine->LoadBoard();
+        std::uint64_t byMaking = 0;
+        for (const TMoveEntry& e : engine->GeneratedMoves()) {
+            if (!engine->DoMove(e.Move)) continue;
+            for (const TMoveEntry& reply : engine->GeneratedMoves()) {
+                if (!engine->DoMove(reply.Move)) continue;
+                ++byMaking;
+                engine->UndoMove();
+            }
+            engine->UndoMove();
+        }
+        EXPECT_EQ(engine->Perft(2), byMaking) << std::string(p.Board + 1, 64);
     }
 }
 

@@ -1,0 +1,88 @@
+// Whether a move leaves the mover's king attacked, decided from the checks
+// and pins of the position before it, so that most moves need not be made and
+// taken back to find out. The answer is the same as making the move and
+// asking InCheck; moves where that is not plain (castling, en passant, a side
+// without exactly one king) are left to making them.
+#include <cassert>
+
+#include "engine/ChessEngine.h"
+
+TBitboard TChessEngine::AttackersOf(int sq, int bySide, TBitboard occupied) const {
+    const TBitboard* p = Pieces_[bySide];
+    TBitboard attackers = (PawnAttackers_[bySide][sq] & p[Pawn]) |
+                          (KnightTargets_[sq] & p[Knight]) | (KingTargets_[sq] & p[King]);
+    // A slider on a line through sq reaches it when nothing stands between.
+    TBitboard sliders =
+        ((p[Bishop] | p[Queen]) & LineMask_[0][sq]) | ((p[Rook] | p[Queen]) & LineMask_[1][sq]);
+    while (sliders) {
+        int from = PopLowest(sliders);
+        if (!(Between_[sq][from] & occupied)) attackers |= SquareBit(from);
+    }
+    return attackers;
+}
+
+TChessEngine::TKingSafety& TChessEngine::Safety() {
+    TKingSafety& s = Safety_[Ply_];
+    if (!s.ChecksKnown) FindChecks(s);
+    return s;
+}
+
+void TChessEngine::FindChecks(TKingSafety& s) {
+    TBitboard kings = Pieces_[Side_][King];
+    // InCheck looks at the first king only; with two or more the pins below
+    // would not tell the whole story, so such moves are made to find out.
+    s.King = kings ? LowestSquare(kings) : -1;
+    s.SingleKing = kings && !(kings & (kings - 1));
+    s.Checkers = kings ? AttackersOf(s.King, XSide_, Occupied_[White] | Occupied_[Black]) : 0;
+    // Against one checker another piece must take it or step between; against
+    // two only the king can move.
+    s.Evasions = ~TBitboard{0};
+    if (s.Checkers)
+        s.Evasions = (s.Checkers & (s.Checkers - 1))
+                         ? 0
+                         : s.Checkers | Between_[s.King][LowestSquare(s.Checkers)];
+    s.ChecksKnown = true;
+    s.PinsKnown = false;
+}
+
+// A piece of the side to move is pinned when it alone stands between its king
+// and an enemy slider that looks along that line.
+void TChessEngine::FindPins(TKingSafety& s) {
+    s.Pinned = 0;
+    s.PinsKnown = true;
+    if (!s.SingleKing) return;
+    const TBitboard* enemy = Pieces_[XSide_];
+    TBitboard occupied = Occupied_[White] | Occupied_[Black];
+    TBitboard snipers = ((enemy[Bishop] | enemy[Queen]) & LineMask_[0][s.King]) |
+                        ((enemy[Rook] | enemy[Queen]) & LineMask_[1][s.King]);
+    while (snipers) {
+        TBitboard between = Between_[s.King][PopLowest(snipers)] & occupied;
+        if (between && !(between & (between - 1))) s.Pinned |= between & Occupied_[Side_];
+    }
+}
+
+TChessEngine::TVerdict TChessEngine::Verdict(TMove m, TKingSafety& s) {
+    if (!s.SingleKing || (m.Flags & (mfCastle | mfEnPassant))) return TVerdict::Unknown;
+    int from = m.From, to = m.To;
+    if (from == s.King) return KingStepVerdict(to);
+    if (!(s.Evasions & SquareBit(to))) return TVerdict::Illegal;
+    if (!s.PinsKnown) FindPins(s);
+    // A pinned piece may only move along the line through its king.
+    bool alongPin =
+        (Between_[s.King][to] & SquareBit(from)) | (Between_[s.King][from] & SquareBit(to));
+    return (s.Pinned & SquareBit(from)) && !alongPin ? TVerdict::Illegal : TVerdict::Legal;
+}
+
+TChessEngine::TVerdict TChessEngine::KingStepVerdict(int to) const {
+    // The king's own square no longer blocks a slider behind it.
+    TBitboard occupied = (Occupied_[White] | Occupied_[Black]) ^ Pieces_[Side_][King];
+    return AttackersOf(to, XSide_, occupied) ? TVerdict::Illegal : TVerdict::Legal;
+}
+
+// The plain way to the same answer, for the debug check of Verdict.
+bool TChessEngine::LegalByMaking(TMove m) {
+    MakeMove(m);
+    bool legal = !InCheck(XSide_);
+    UndoMove();
+    return legal;
+}
