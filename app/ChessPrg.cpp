@@ -31,7 +31,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     MakeFixedCloseOnlyWindow(*this);
     ApplyColours();
     ui_->SpinEdit1->SetRange(SpinMin, SpinMax);
-    // The field shows its start value without passing it to the board.
     ui_->SpinEdit1->SetValue(SpinStart);
 
     AskSaveFileName = [this] { return AskMoveListFileName(this); };
@@ -41,6 +40,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     CreateBoard();
     ConnectControls();
     FormCreate();
+    SpinEdit1Change();  // the computer plays the depth the field shows from the start
 }
 
 // The board goes with the window's children; its destructor ends the worker.
