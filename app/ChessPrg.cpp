@@ -31,7 +31,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     MakeFixedCloseOnlyWindow(*this);
     ApplyColours();
     ui_->SpinEdit1->SetRange(SpinMin, SpinMax);
-    // The field shows its start value without passing it to the board.
     ui_->SpinEdit1->SetValue(SpinStart);
 
     AskSaveFileName = [this] { return AskMoveListFileName(this); };
@@ -41,6 +40,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     CreateBoard();
     ConnectControls();
     FormCreate();
+    SpinEdit1Change();  // the computer plays the depth the field shows from the start
 }
 
 // The board goes with the window's children; its destructor ends the worker.
@@ -91,11 +91,25 @@ void TForm1::ConnectControls() {
             [this](bool on) { cbKoordynatyClick(on); });
     connect(ui_->cbLinie, &QCheckBox::toggled, this, [this](bool on) { cbLinieClick(on); });
     connect(ui_->SpinEdit1, &TSpinEdit::Changed, this, [this] { SpinEdit1Change(); });
-    // A click selects a line on the press and reports it on the release; the
-    // keyboard changes the current line.
-    connect(ui_->ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-    connect(ui_->ListBox1, &QListWidget::currentRowChanged, this, [this] {
-        if (QGuiApplication::mouseButtons() == Qt::NoButton) ListBox1Click();
+    ConnectListBox();
+}
+
+// A line is chosen by a click (reported on the release), by the arrow keys,
+// which select the line they reach, or by Enter on the current line. The
+// keyboard focus alone only marks a current line and chooses nothing.
+void TForm1::ConnectListBox() {
+    QListWidget* list = ui_->ListBox1;
+    connect(list, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton && !list->selectedItems().isEmpty())
+            ListBox1Click();
+    });
+    connect(list, &QListWidget::itemActivated, this, [this, list](QListWidgetItem* item) {
+        {
+            const QSignalBlocker blocker(list);
+            list->setCurrentItem(item);
+        }
+        ListBox1Click();
     });
 }
 

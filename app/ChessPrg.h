@@ -72,6 +72,7 @@ private:
     void CreateBoard();
     void AssignBoardEvents();
     void ConnectControls();
+    void ConnectListBox();
     void ConnectRadioGroup(QButtonGroup& group, QGroupBox* box, void (TForm1::*handler)(int));
     void ApplyColours();
     void AnnounceGameEnd(const QString& text);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QScrollBar>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -29,14 +30,21 @@ void TForm1::UpdateListBox() {
     QStringList items;
     items.reserve(qsizetype(lines.size()));
     for (const std::string& line : lines) items << QString::fromStdString(line);
-    // Replacing the lines is no selection by the user.
+    // Replacing the lines is no selection by the user, and keeps in view the
+    // lines that were in view.
+    QScrollBar* scrollBar = ListBox1()->verticalScrollBar();
+    const int shown = scrollBar->value();
     const QSignalBlocker blocker(ListBox1());
     ListBox1()->clear();
     ListBox1()->addItems(items);
+    ListBox1()->doItemsLayout();
+    scrollBar->setValue(shown);
 }
 
+// The list follows the game: its last line, the move just made, is in view.
 void TForm1::ChessBrd1LegalMove() {
     UpdateListBox();
+    ListBox1()->scrollToBottom();
 }
 
 void TForm1::ButtonBackClick() {

@@ -16,6 +16,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // Enter and the keypad's Enter press the focused button, as Space does, in
+    // every window and not only in dialogs, and without the look of a
+    // dialog's default button.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPixmap Glyph() const;

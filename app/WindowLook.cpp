@@ -1,5 +1,6 @@
 #include "app/WindowLook.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -12,6 +13,10 @@ QFont WindowFont(bool bold) {
     font.setPixelSize(11);
     font.setBold(bold);
     return font;
+}
+
+void UseWindowFontEverywhere() {
+    QApplication::setFont(WindowFont());
 }
 
 void MakeFixedCloseOnlyWindow(QWidget& window) {

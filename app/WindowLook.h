@@ -11,6 +11,10 @@ class QWidget;
 // 11 pixels to the em (13 pixels from line to line).
 QFont WindowFont(bool bold = false);
 
+// Makes the windows' font the application's, so that message boxes, tooltips
+// and Qt's own dialogs show the same face as the windows.
+void UseWindowFontEverywhere();
+
 // A normal top-level window, so it keeps its task-bar entry, whose title bar
 // offers only a close box and whose size is fixed at its present size; a
 // dialog stays a dialog.

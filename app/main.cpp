@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     TQtMainThreadDispatcher dispatcher;
     SetMainThreadDispatcher(&dispatcher);
     InstallPolishTranslations(app);
+    UseWindowFontEverywhere();
     SetApplicationTitle(QStringLiteral("Kolvar"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kolvar"));
     QApplication::setWindowIcon(ApplicationIcon());

@@ -6,12 +6,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "widget/PromotionChooser.h"
+
 TChessBrd::TChessBrd(QWidget* parent, bool designing) : QWidget(parent), TComputerGame(designing) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     ratio_ = devicePixelRatioF();
     LoadBuiltInPieceSet();
     BuildPieceImages();
+    CreatePromotionChooser();
     coordFont_.Color = clWhite;
     coordFont_.SetSize(7);
     resize(8 * SizeOfSquare() + 2 * SizeOfBorder(), 8 * SizeOfSquare() + 2 * SizeOfBorder());
@@ -99,6 +102,7 @@ void TChessBrd::paintEvent(QPaintEvent*) {
 // The platform's repaint after a change of size: the next paint finds the
 // sizes and draws the board anew.
 void TChessBrd::resizeEvent(QResizeEvent*) {
+    promotionChooser_->setGeometry(rect());
     if (inPaint_) return;
     canvasStale_ = true;
     update();

@@ -16,6 +16,8 @@
 #include "platform/gui/Timer.h"
 #include "play/ComputerGame.h"
 
+class TPromotionChooser;
+
 class TChessBrd : public QWidget, public TComputerGame {
 public:
     // A board edited in a form designer has no engine.
@@ -77,6 +79,14 @@ public:
     // null for anything that is not a piece letter.
     const QImage& PiecePicture(char piece) const;
 
+    // --- The promotion piece ------------------------------------------------------------
+    // A pawn the user drops on its last rank waits there for the choice of its
+    // piece; meanwhile the board takes no other move. Every change of the game,
+    // which halts computer play first, gives the choice up.
+    bool ChoosingPromotion() const;
+    TPromotionChooser& PromotionChooser() const { return *promotionChooser_; }
+    void StopThinking() override;
+
 protected:
     // --- The rules' view hooks --------------------------------------------------------
     void DrawSquare(Square s) override;
@@ -136,6 +146,10 @@ private:
     void FinishDrag(int x, int y, bool inside);
     void AbandonDrag();
     void ShowPickUpCursor(const QPoint& p);
+    bool IsPromotionDrop(Square from, Square to) const;
+    void CreatePromotionChooser();
+    void PromotionChosen(char piece);
+    void PromotionGivenUp();
 
     TCanvas canvas_;
     TImageList pieceImages_{40, 40};
@@ -161,4 +175,5 @@ private:
     bool resizing_ = false;
     TDragState dragState_ = TDragState::Idle;
     QPoint pressPoint_;
+    TPromotionChooser* promotionChooser_ = nullptr;  // a child: Qt frees it
 };

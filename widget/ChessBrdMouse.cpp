@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "widget/ChessBrd.h"
+#include "widget/PromotionChooser.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ void TChessBrd::DragDrop(int x, int y) {
     SetDragSquares(from, SquareAtPoint(x, y));
     if (DragToSq() == from)
         DrawPiece(from, PieceAt(from));
+    else if (IsPromotionDrop(from, DragToSq()))
+        promotionChooser_->Open(from, DragToSq());
     else
         UserMove(from, DragToSq());
 }

@@ -21,6 +21,7 @@
 
 #include "app/ChessPrg.h"
 #include "app/PolishTranslations.h"
+#include "app/WindowLook.h"
 #include "widget/ChessBrd.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/qt/QtMainThreadDispatcher.h"
@@ -69,6 +70,7 @@ private:
 inline QApplication& TestApp() {
     return OffscreenTestApp([](QApplication& app) {
         InstallPolishTranslations(app);
+        UseWindowFontEverywhere();
         SetApplicationTitle(QStringLiteral("Kolvar"));
         auto* watchdog = new TTestWatchdog;
         ::testing::UnitTest::GetInstance()->listeners().Append(watchdog);

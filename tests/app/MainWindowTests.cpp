@@ -90,9 +90,9 @@ TEST_F(MainWindowTest, StartsWithHumansOnBothSidesAndTheStoredBoard) {
     EXPECT_EQ(Board().CoordFont().Color, clWhite);
     EXPECT_TRUE(Board().FirstPaintDone());
     EXPECT_EQ(Form().ListBox1()->count(), 0);
-    // The field shows 3, the board keeps its stored depth.
+    // The computer plays the depth the field shows, from the start.
     EXPECT_EQ(Form().SpinEdit1()->text(), "3");
-    EXPECT_EQ(Board().SearchDepth(), 1);
+    EXPECT_EQ(Board().SearchDepth(), 3);
 }
 
 TEST_F(MainWindowTest, EveryMoveRebuildsTheMoveList) {

@@ -1,12 +1,16 @@
 // Pieces at the screen's pixel ratio: pictures from the set drawn for it (or
 // the next larger set reduced), never the 1x set enlarged; their place on the
-// canvas; and a drag and a slide, which stay in logical pixels.
+// canvas and in the promotion chooser; and a drag and a slide, which stay in
+// logical pixels.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "RatioTestSupport.h"
+#include "chess/GameStart.h"
+#include "tests/support/PositionText.h"
+#include "widget/PromotionChooser.h"
 
 namespace {
 
@@ -103,6 +107,38 @@ TEST(PiecesAtRatio, DragShowsTheDevicePictureAndDropsInLogicalPixels) {
     const QImage afterDrop = board->Canvas().Image().copy();
     board->Paint();
     EXPECT_EQ(afterDrop, board->Canvas().Image());
+}
+
+// The chooser's pieces are the board's device pictures, put pixel for pixel
+// at their inset on tiles of the board's squares; the highlight is sharp too.
+TEST(PiecesAtRatio, ThePromotionChooserShowsTheDevicePictures) {
+    auto board = ShippedBoard();
+    TGameStart start;
+    start.Position = PositionText({{E1, 'K'}, {A7, 'P'}, {E8, 'k'}});
+    start.Castling = 0;
+    board->SetUpGame(start);
+    board->show();
+    const QPoint a7 = Centre(*board, A7), a8 = Centre(*board, A8);
+    SendMouse(*board, QEvent::MouseButtonPress, a7.x(), a7.y(), true);
+    SendMouse(*board, QEvent::MouseMove, a8.x(), a8.y(), true);
+    SendMouse(*board, QEvent::MouseButtonRelease, a8.x(), a8.y(), false);
+    TPromotionChooser& chooser = board->PromotionChooser();
+    ASSERT_TRUE(board->ChoosingPromotion());
+    const QImage shot = board->grab().toImage();
+    ASSERT_EQ(shot.devicePixelRatio(), Ratio());
+    const int inset = (board->SizeOfSquare() - board->PieceSize()) / 2;
+    for (int i = 0; i < TPromotionChooser::TileCount; ++i) {
+        const QRect tile = chooser.TileRect(i);
+        EXPECT_EQ(PictureMismatch(shot, board->PiecePicture(chooser.PieceOnTile(i)),
+                                  tile.topLeft() + QPoint(inset, inset)),
+                  0)
+            << i;
+        // Between the highlight's edge and the piece: the queen's tile is highlighted.
+        const QColor beside = shot.pixelColor(Inside(tile.left() + 5), Inside(tile.center().y()));
+        EXPECT_EQ(beside,
+                  i == 0 ? TPromotionChooser::HighlightColour : TPromotionChooser::TileColour)
+            << i;
+    }
 }
 
 class StepBoard : public TChessBrd {

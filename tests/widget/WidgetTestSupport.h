@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "widget/ChessBrd.h"
+#include "platform/gui/PixelRatio.h"
 #include "tests/support/QtTestApp.h"
 
 inline QApplication& TestApp() {
@@ -67,4 +68,22 @@ inline QPoint Centre(const TChessBrd& board, Square s) {
     int x = 0, y = 0;
     board.SquareTopLeft(s, x, y);
     return QPoint(x + board.SizeOfSquare() / 2, y + board.SizeOfSquare() / 2);
+}
+
+// How many of a picture's opaque pixels differ from a shot of the screen
+// (device pixels, its ratio set) where the picture's corner stands at a
+// logical point; -1 when the picture has no opaque pixel.
+inline int PictureMismatch(const QImage& shot, const QImage& picture, QPoint logicalTopLeft) {
+    const qreal ratio = shot.devicePixelRatio();
+    const int left = DeviceEdge(logicalTopLeft.x(), ratio);
+    const int top = DeviceEdge(logicalTopLeft.y(), ratio);
+    int opaque = 0, wrong = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qAlpha(p) != 255) continue;
+            ++opaque;
+            wrong += (shot.pixel(left + x, top + y) & 0xFFFFFF) != (p & 0xFFFFFF);
+        }
+    return opaque > 0 ? wrong : -1;
 }
