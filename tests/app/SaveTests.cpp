@@ -1,5 +1,6 @@
 // Saving from the main window: the dialog in Polish with its name, extension
-// and filters; the board's record written, not the list; the error box.
+// and filters; the move list or PGN by the file's name; after a mate the game
+// the list still shows; the error box.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,9 +9,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "app/GameTags.h"
 #include "app/SaveDialog.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -55,14 +59,25 @@ TEST_F(SaveTest, NoMovesGiveAnEmptyFileAndACancelWritesNothing) {
     EXPECT_FALSE(QFile::exists(path_));
 }
 
-// After a mate the list still shows the game, the board holds the new one.
-TEST_F(SaveTest, AfterAMateTheNewEmptyGameIsWritten) {
+// After a mate the list still shows the game and "Zapis" writes it, until a
+// move of the new game replaces the list.
+TEST_F(SaveTest, AfterAMateTheEndedGameIsWrittenUntilTheNewGamesFirstMove) {
     for (auto [from, to] : {std::pair{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}})
         ASSERT_TRUE(Board().UserMove(from, to));
     ASSERT_TRUE(WaitUntil([this] { return parts_.messages.size() == 1; }));
     ASSERT_EQ(parts_.form->ListBox1()->count(), 4);
+    ASSERT_TRUE(RecordLines(Board()).empty()) << "the new game has begun";
     Save();
-    EXPECT_EQ(ReadAll(path_), "");
+    EXPECT_EQ(ReadAll(path_),
+              "1. F2-F3\r\n              E7-E5\r\n2. G2-G4\r\n              D8-H4\r\n");
+    path_ = dir_.filePath("mat.pgn");
+    Save();
+    EXPECT_TRUE(ReadAll(path_).endsWith("\n1. f3 e5 2. g4 Qh4# 0-1\n\n")) << ReadAll(path_).data();
+    EXPECT_TRUE(ReadAll(path_).contains("[Result \"0-1\"]\n"));
+
+    ASSERT_TRUE(Board().UserMove(D2, D4));
+    Save();
+    EXPECT_TRUE(ReadAll(path_).endsWith("\n1. d4 *\n\n")) << ReadAll(path_).data();
 }
 
 TEST_F(SaveTest, AFailedSaveShowsItsErrorAndChangesNothing) {
@@ -77,6 +92,76 @@ TEST_F(SaveTest, AFailedSaveShowsItsErrorAndChangesNothing) {
     EXPECT_TRUE(parts_.errors[0].contains("plik/partia.txt"));
     EXPECT_EQ(ReadAll(dir_.filePath("plik")), "treść");
     EXPECT_EQ(parts_.form->ListBox1()->count(), 1);
+}
+
+// The name decides: ".pgn" in any case gives PGN, any other name the move list.
+TEST_F(SaveTest, TheNameDecidesBetweenTheMoveListAndPgn) {
+    ASSERT_TRUE(Board().UserMove(E2, E4));
+    const std::pair<const char*, bool> cases[] = {{"partia.txt", false},  {"partia.pgn", true},
+                                                  {"Partia.PGN", true},   {"partia", false},
+                                                  {"gra.pgn.txt", false}, {"gra.Pgn", true}};
+    for (const auto& [name, pgn] : cases) {
+        path_ = dir_.filePath(name);
+        Save();
+        const QByteArray written = ReadAll(path_);
+        if (pgn)
+            EXPECT_TRUE(written.startsWith("[Event ") && written.endsWith("\n1. e4 *\n\n")) << name;
+        else
+            EXPECT_EQ(written, "1. E2-E4\r\n") << name;
+    }
+}
+
+// A game played here names the user and the computer with its depth, and the
+// day it began.
+TEST_F(SaveTest, APgnFileNamesThePlayersAndTheDayTheGameBegan) {
+    const QString today = QDate::currentDate().toString("yyyy.MM.dd");
+    ASSERT_TRUE(Board().UserMove(E2, E4));
+    ASSERT_TRUE(Board().UserMove(C7, C5));
+    Board().SetSearchDepth(4);
+    parts_.form->findChild<QRadioButton*>("RadioGroup1Item1")->click();  // Black: the computer
+    path_ = dir_.filePath("partia.pgn");
+    Save();
+    const std::string expected =
+        "[Event \"Partia w programie Kolvar\"]\n"
+        "[Site \"?\"]\n"
+        "[Date \"" +
+        today.toStdString() +
+        "\"]\n"
+        "[Round \"-\"]\n"
+        "[White \"" +
+        SystemUserName() +
+        "\"]\n"
+        "[Black \"Kolvar (głębokość 4)\"]\n"
+        "[Result \"*\"]\n"
+        "[PlyCount \"2\"]\n"
+        "\n"
+        "1. e4 c5 *\n"
+        "\n";
+    EXPECT_EQ(ReadAll(path_).toStdString(), expected);
+}
+
+// Debian's pgn-extract replays the saved game on its own board and writes it
+// back: it must find nothing wrong and give the same tags and moves.
+TEST_F(SaveTest, PgnExtractReadsTheSavedGame) {
+    const char* pgnExtract = "/usr/games/pgn-extract";
+    if (!QFile::exists(pgnExtract)) GTEST_SKIP() << "pgn-extract is not installed";
+    // 1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. O-O Bc5 5. d4 exd4 6. e5 d5 7. exf6 dxc4 8. Re1+ Be6
+    const std::pair<Square, Square> moves[] = {
+        {E2, E4}, {E7, E5}, {G1, F3}, {B8, C6}, {F1, C4}, {G8, F6}, {E1, G1}, {F8, C5},
+        {D2, D4}, {E5, D4}, {E4, E5}, {D7, D5}, {E5, F6}, {D5, C4}, {F1, E1}, {C8, E6}};
+    for (auto [from, to] : moves) ASSERT_TRUE(Board().UserMove(from, to));
+    Board().SetSearchDepth(2);
+    parts_.form->findChild<QRadioButton*>("RadioGroup1Item1")->click();  // Black: the computer
+    path_ = dir_.filePath("partia.pgn");
+    Save();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(pgnExtract, {"-s", path_});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString written = QString::fromUtf8(ReadAll(path_));
+    EXPECT_TRUE(written.contains("[Black \"Kolvar (głębokość 2)\"]")) << written.toStdString();
+    EXPECT_EQ(QString::fromUtf8(process.readAll()).simplified(), written.simplified());
+    EXPECT_EQ(process.exitCode(), 0);
 }
 
 TEST_F(SaveTest, TheErrorBoxIsTitledKolvarWithOneOkButton) {
@@ -105,7 +190,9 @@ TEST(SaveDialog, SuggestsPartiaAsATextFileInPolish) {
     SetUpMoveListDialog(dialog);
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog.defaultSuffix(), "txt");
-    EXPECT_EQ(dialog.nameFilters(), (QStringList{"Plik tekstowy (*.txt)", "Dowolny plik (*.*)"}));
+    EXPECT_EQ(dialog.nameFilters(),
+              (QStringList{"Plik tekstowy (*.txt)", "Partia szachowa PGN (*.pgn)",
+                           "Dowolny plik (*.*)"}));
     EXPECT_EQ(dialog.selectedNameFilter(), "Plik tekstowy (*.txt)");
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     dialog.show();
@@ -117,31 +204,42 @@ TEST(SaveDialog, SuggestsPartiaAsATextFileInPolish) {
     EXPECT_EQ(dialog.windowTitle(), "Zachowaj jako");
 }
 
-// A name given without an extension gets ".txt"; an existing file is taken
-// without a question.
-TEST(SaveDialog, AddsTheExtensionAndAsksNothingAboutAnExistingFile) {
+// A name given without an extension gets ".txt", or ".pgn" under the PGN
+// filter; an existing file is taken without a question.
+TEST(SaveDialog, AddsTheExtensionOfTheFilterAndAsksNothingAboutAnExistingFile) {
     TestApp();
     QTemporaryDir dir;
     QFile existing(dir.filePath("stara.txt"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
+    const QString text = "Plik tekstowy (*.txt)", pgn = "Partia szachowa PGN (*.pgn)",
+                  any = "Dowolny plik (*.*)";
     struct TCase {
+        QString filter;
         QString typed;
         QString chosen;
     };
-    const TCase cases[] = {
-        {"nowa", "nowa.txt"}, {"stara.txt", "stara.txt"}, {"zapis.log", "zapis.log"}};
+    const TCase cases[] = {{text, "nowa", "nowa.txt"},       {text, "stara.txt", "stara.txt"},
+                           {text, "zapis.log", "zapis.log"}, {pgn, "nowa", "nowa.pgn"},
+                           {pgn, "stara.txt", "stara.txt"},  {any, "nowa", "nowa.txt"},
+                           {any, "gra.PGN", "gra.PGN"},      {pgn, "gra.Pgn", "gra.Pgn"}};
     for (const TCase& c : cases) {
         WhenModalShows([&](QWidget& modal) {
             auto* dialog = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(dialog, nullptr);
             dialog->setDirectory(dir.path());
+            // As the user chooses a filter.
+            auto* filters = dialog->findChild<QComboBox*>("fileTypeCombo");
+            filters->setCurrentIndex(filters->findText(c.filter));
+            emit filters->activated(filters->currentIndex());
+            emit filters->textActivated(c.filter);
             dialog->findChild<QLineEdit*>("fileNameEdit")->setText(c.typed);
             dialog->findChild<QDialogButtonBox*>("buttonBox")
                 ->button(QDialogButtonBox::Save)
                 ->click();
         });
-        EXPECT_EQ(AskMoveListFileName(nullptr), dir.filePath(c.chosen)) << c.typed.toStdString();
+        EXPECT_EQ(AskMoveListFileName(nullptr), dir.filePath(c.chosen))
+            << c.filter.toStdString() << " " << c.typed.toStdString();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no question was asked";
     }
 }
