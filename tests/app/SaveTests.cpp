@@ -245,3 +245,28 @@ TEST(SaveDialog, AddsTheExtensionOfTheFilterAndAsksNothingAboutAnExistingFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The passwd entry's comment field holds the full name first, then room,
+// telephones and so on, separated by commas.
+TEST(SaveTags, TheUserIsNamedByTheFullNameElseTheLoginName) {
+    struct TCase {
+        const char* gecos;
+        const char* login;
+        const char* name;
+    };
+    const TCase cases[] = {
+        {"Jan Kowalski,,,", "jan", "Jan Kowalski"},
+        {"Zofia Łęcka,pok. 12,123,456", "zosia", "Zofia Łęcka"},
+        {" Anna Nowak ", "anna", "Anna Nowak"},
+        {"", "jan", "jan"},
+        {",,,", "jan", "jan"},
+        {"\xE9lise", "elise", "elise"},  // not UTF-8
+        {"", "", "?"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(UserPlayerName(c.gecos, c.login), c.name) << c.gecos;
+    EXPECT_EQ(ComputerPlayerName(3), "Kolvar (głębokość 3)");
+}
+
+}  // namespace
