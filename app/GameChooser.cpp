@@ -60,7 +60,7 @@ TGameChooser::TGameChooser(const TGameText& text, QWidget* parent)
     layout->addWidget(new QLabel(Prompt(text), this));
     layout->addWidget(list_);
     layout->addWidget(buttons);
-    resize(600, 320);
+    resize(640, 320);
     list_->setFocus();
 }
 

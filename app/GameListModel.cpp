@@ -26,8 +26,10 @@ QVariant TGameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::TextAlignmentRole && index.column() == Number)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole) return {};
     const TGameSummary& game = Text_.Summary(std::size_t(index.row()));
+    // The first moves may not fit their column.
+    if (role == Qt::ToolTipRole && index.column() == FirstMoves) return Shown(game.FirstMoves);
+    if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
         case Number:
             return index.row() + 1;

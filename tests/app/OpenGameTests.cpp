@@ -292,24 +292,38 @@ TEST_F(OpenGameTest, AFileOfSeveralGamesOpensTheOneChosenFromTheList) {
 }
 
 // Saved again, an opened game keeps its tags, and its result while its moves
-// are those opened.
+// are those opened, also when it starts from a set-up position.
 TEST_F(OpenGameTest, AnOpenedGameIsSavedWithItsTags) {
-    ASSERT_TRUE(Open("partia.pgn", RuyLopezPgn));
     const QString saved = dir_.filePath("zapis.pgn");
     Form().AskSaveFileName = [&] { return saved; };
+    auto save = [&] {
+        Form().findChild<QPushButton*>("BitZapisBoxa")->click();
+        return ReadAll(saved).toStdString();
+    };
     const std::string tags =
         "[Event \"Mistrzostwa klubu\"]\n[Site \"Kraków\"]\n[Date \"2024.03.02\"]\n"
         "[Round \"3\"]\n[White \"Nowak, Anna\"]\n[Black \"Wiśniewski, Piotr\"]\n";
-    Form().findChild<QPushButton*>("BitZapisBoxa")->click();
-    EXPECT_EQ(ReadAll(saved).toStdString(), tags +
-                                                "[Result \"1-0\"]\n[PlyCount \"8\"]\n\n"
-                                                "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 1-0\n\n");
+    ASSERT_TRUE(Open("partia.pgn", RuyLopezPgn));
+    EXPECT_EQ(save(), tags +
+                          "[Result \"1-0\"]\n[PlyCount \"8\"]\n\n"
+                          "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 1-0\n\n");
     Form().findChild<QPushButton*>("ButtonBack")->click();
     ASSERT_TRUE(Board().UserMove(B7, B5));
-    Form().findChild<QPushButton*>("BitZapisBoxa")->click();
-    EXPECT_EQ(ReadAll(saved).toStdString(), tags +
-                                                "[Result \"*\"]\n[PlyCount \"8\"]\n\n"
-                                                "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 b5 *\n\n");
+    EXPECT_EQ(save(), tags +
+                          "[Result \"*\"]\n[PlyCount \"8\"]\n\n"
+                          "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 b5 *\n\n");
+
+    // Castling rights and an en-passant square in the start.
+    const std::string fen = "rnbqkbnr/ppp1pppp/8/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 3";
+    ASSERT_TRUE(Open("fen.pgn", QByteArray::fromStdString("[Event \"Pokaz\"]\n[SetUp \"1\"]\n"
+                                                          "[FEN \"" +
+                                                          fen +
+                                                          "\"]\n\n"
+                                                          "3. exd6 e6 1-0\n")));
+    EXPECT_EQ(save(),
+              "[Event \"Pokaz\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"-\"]\n"
+              "[White \"?\"]\n[Black \"?\"]\n[Result \"1-0\"]\n[FEN \"" +
+                  fen + "\"]\n[PlyCount \"2\"]\n[SetUp \"1\"]\n\n3. exd6 e6 1-0\n\n");
 }
 
 // After a mate the list shows the ended game until another is opened.
