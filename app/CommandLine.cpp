@@ -50,7 +50,7 @@ std::string HelpText() {
 }
 
 std::string VersionText() {
-    return "Kolvar " KOLVAR_VERSION "\n";
+    return "Kolvar, wersja " KOLVAR_VERSION "\n";
 }
 
 bool DisplayAvailable(const char* display, const char* waylandDisplay, const char* qtPlatform) {

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QObject>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/ChessPrg.h"
 #include "app/GameMessages.h"
@@ -21,9 +22,16 @@ QString DroppedGameFile(const QMimeData& data) {
     return suffix == u"pgn" || suffix == u"fen" ? path : QString();
 }
 
+bool HasLocalFiles(const QMimeData& data) {
+    const QList<QUrl> urls = data.urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+// A game file, or text that is not the name of some other file (a file
+// manager offers both for a file).
 bool CanOpen(const QMimeData& data) {
-    if (data.hasUrls()) return !DroppedGameFile(data).isEmpty();
-    return data.hasText();
+    if (!DroppedGameFile(data).isEmpty()) return true;
+    return data.hasText() && !HasLocalFiles(data);
 }
 
 class TGameDropFilter : public QObject {

@@ -87,6 +87,14 @@ TEST_F(GameTransferTest, ADroppedGameFileOrGameTextIsOpened) {
          true,
          {"1. D2-D4", "              D7-D5", "2. C2-C4"}},
         {"a .txt file", [&] { return files(Write("gra.txt", "1. e4 *")); }, false, {"1. A2-A3"}},
+        {"a .txt file with its name as text",
+         [&] {
+             QMimeData* data = files(Write("gra.txt", "1. e4 *"));
+             data->setText(dir_.filePath("gra.txt"));
+             return data;
+         },
+         false,
+         {"1. A2-A3"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);

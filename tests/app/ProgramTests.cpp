@@ -43,7 +43,7 @@ TEST(Program, AnswersItsCommandLineWithoutADisplay) {
     const TCase cases[] = {
         {{"--help"}, 0, "Użycie: kolvar [PLIK]\n", ""},
         {{"-h"}, 0, "Użycie: kolvar [PLIK]\n", ""},
-        {{"--version"}, 0, "Kolvar " KOLVAR_VERSION "\n", ""},
+        {{"--version"}, 0, "Kolvar, wersja " KOLVAR_VERSION "\n", ""},
         {{},
          1,
          "",
