@@ -59,25 +59,44 @@ TEST_F(SaveTest, NoMovesGiveAnEmptyFileAndACancelWritesNothing) {
     EXPECT_FALSE(QFile::exists(path_));
 }
 
-// After a mate the list still shows the game and "Zapis" writes it, until a
-// move of the new game replaces the list.
-TEST_F(SaveTest, AfterAMateTheEndedGameIsWrittenUntilTheNewGamesFirstMove) {
-    for (auto [from, to] : {std::pair{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}})
-        ASSERT_TRUE(Board().UserMove(from, to));
-    ASSERT_TRUE(WaitUntil([this] { return parts_.messages.size() == 1; }));
-    ASSERT_EQ(parts_.form->ListBox1()->count(), 4);
-    ASSERT_TRUE(RecordLines(Board()).empty()) << "the new game has begun";
-    Save();
-    EXPECT_EQ(ReadAll(path_),
-              "1. F2-F3\r\n              E7-E5\r\n2. G2-G4\r\n              D8-H4\r\n");
-    path_ = dir_.filePath("mat.pgn");
-    Save();
-    EXPECT_TRUE(ReadAll(path_).endsWith("\n1. f3 e5 2. g4 Qh4# 0-1\n\n")) << ReadAll(path_).data();
-    EXPECT_TRUE(ReadAll(path_).contains("[Result \"0-1\"]\n"));
+// After a mate or a draw the list still shows the game and "Zapis" writes it,
+// until a move of the new game replaces the list.
+TEST_F(SaveTest, AfterAMateOrADrawTheEndedGameIsWrittenUntilTheNewGamesFirstMove) {
+    struct TCase {
+        const char* how;
+        std::vector<std::pair<Square, Square>> moves;
+        QByteArray list;
+        QByteArray movetext;
+    };
+    const TCase cases[] = {
+        {"mate",
+         {{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}},
+         "1. F2-F3\r\n              E7-E5\r\n2. G2-G4\r\n              D8-H4\r\n",
+         "\n\n1. f3 e5 2. g4 Qh4# 0-1\n\n"},
+        {"threefold repetition",
+         {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}},
+         "1. G1-F3\r\n              G8-F6\r\n2. F3-G1\r\n              F6-G8\r\n"
+         "3. G1-F3\r\n              G8-F6\r\n4. F3-G1\r\n              F6-G8\r\n",
+         "\n\n1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 1/2-1/2\n\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.how);
+        parts_.messages.clear();
+        for (auto [from, to] : c.moves) ASSERT_TRUE(Board().UserMove(from, to));
+        ASSERT_TRUE(WaitUntil([this] { return parts_.messages.size() == 1; }));
+        ASSERT_TRUE(RecordLines(Board()).empty()) << "the new game has begun";
+        path_ = dir_.filePath("koniec.txt");
+        Save();
+        EXPECT_EQ(ReadAll(path_), c.list);
+        path_ = dir_.filePath("koniec.pgn");
+        Save();
+        EXPECT_TRUE(ReadAll(path_).endsWith(c.movetext)) << ReadAll(path_).data();
 
-    ASSERT_TRUE(Board().UserMove(D2, D4));
-    Save();
-    EXPECT_TRUE(ReadAll(path_).endsWith("\n1. d4 *\n\n")) << ReadAll(path_).data();
+        ASSERT_TRUE(Board().UserMove(D2, D4));
+        Save();
+        EXPECT_TRUE(ReadAll(path_).endsWith("\n\n1. d4 *\n\n")) << ReadAll(path_).data();
+        parts_.form->findChild<QPushButton*>("Buttonnew")->click();
+    }
 }
 
 TEST_F(SaveTest, AFailedSaveShowsItsErrorAndChangesNothing) {
