@@ -9,10 +9,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "app/GameTags.h"
 #include "app/SaveDialog.h"
@@ -24,6 +24,19 @@ QByteArray ReadAll(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return "<missing>";
     return file.readAll();
+}
+
+// A command's output, its standard error included. Through popen, which
+// spawns the command without a fork of this multi-threaded process (the thread
+// sanitizer stops a process that starts threads after such a fork).
+QString CommandOutput(const QString& command, int& status) {
+    QByteArray output;
+    FILE* pipe = popen(command.toLocal8Bit().constData(), "r");
+    if (!pipe) return {};
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    status = pclose(pipe);
+    return QString::fromUtf8(output);
 }
 
 class SaveTest : public ::testing::Test {
@@ -173,14 +186,12 @@ TEST_F(SaveTest, PgnExtractReadsTheSavedGame) {
     parts_.form->findChild<QRadioButton*>("RadioGroup1Item1")->click();  // Black: the computer
     path_ = dir_.filePath("partia.pgn");
     Save();
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(pgnExtract, {"-s", path_});
-    ASSERT_TRUE(process.waitForFinished(30000));
     const QString written = QString::fromUtf8(ReadAll(path_));
     EXPECT_TRUE(written.contains("[Black \"Kolvar (głębokość 2)\"]")) << written.toStdString();
-    EXPECT_EQ(QString::fromUtf8(process.readAll()).simplified(), written.simplified());
-    EXPECT_EQ(process.exitCode(), 0);
+    int status = -1;
+    const QString output = CommandOutput(QString("%1 -s '%2' 2>&1").arg(pgnExtract, path_), status);
+    EXPECT_EQ(output.simplified(), written.simplified());
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(SaveTest, TheErrorBoxIsTitledKolvarWithOneOkButton) {
