@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "app/BoardSettings.h"
+#include "app/GameSession.h"
 #include "app/SaveDialog.h"
 #include "app/SpinEdit.h"
 #include "app/WindowLook.h"
@@ -39,6 +40,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 
     CreateBoard();
     ConnectControls();
+    ConnectGames();
     FormCreate();
     SpinEdit1Change();  // the computer plays the depth the field shows from the start
 }

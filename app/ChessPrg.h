@@ -14,6 +14,9 @@
 
 class TChessBrd;
 class TChessGame;
+class TGameSession;
+class TGameText;
+struct TGameSource;
 class QGroupBox;
 class QListWidget;
 class TSpinEdit;
@@ -35,6 +38,7 @@ public:
     std::function<QString()> AskSaveFileName;         // empty when cancelled
     std::function<void(const QString&)> ShowMessage;  // information, one OK button
     std::function<void(const QString&)> ShowError;    // error box titled with the application title
+    std::function<QString()> AskOpenFileName;         // empty when cancelled
 
     QListWidget* ListBox1() const;
     TSpinEdit* SpinEdit1() const;
@@ -65,6 +69,16 @@ public:
     void ChessBrd1CalculateMove(Square& oldSq, Square& newSq);
     void ChessBrd1CalculationFailed();
 
+    // --- Games in and out ----------------------------------------------------------
+    // A PGN file's game (one chosen from a list when it holds several) or a
+    // FEN file's position becomes the board's game; false when none did.
+    bool OpenGameFile(const QString& path);
+    bool OpenGameText(const QString& text, const TGameSource& source);
+    void OpenGameClick();
+    void CopyGameClick();
+    void CopyPositionClick();
+    void PasteGameClick();
+
     static const QString MateText;
     static const QString DrawText;
 
@@ -76,9 +90,12 @@ private:
     void ConnectRadioGroup(QButtonGroup& group, QGroupBox* box, void (TForm1::*handler)(int));
     void ApplyColours();
     void AnnounceGameEnd(const QString& text);
+    void ConnectGames();
+    bool OpenGame(const TGameText& text, const TGameSource& source);
 
     std::unique_ptr<Ui::TForm1> ui_;
     QButtonGroup blackGroup_;
     QButtonGroup whiteGroup_;
     bool gameEndAnnounced_ = false;
+    std::unique_ptr<TGameSession> session_;
 };

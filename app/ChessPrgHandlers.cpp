@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/ChessPrg.h"
-#include "app/MoveListFile.h"
+#include "app/GameFile.h"
+#include "app/GameSession.h"
 #include "app/SpinEdit.h"
 #include "app/pomoc.h"
+#include "chess/RecordedGame.h"
 #include "widget/ChessBrd.h"
 
 const QString TForm1::MateText = QStringLiteral("Mat - i koniec tej partii!");
@@ -30,6 +32,7 @@ void TForm1::UpdateListBox() {
     QStringList items;
     items.reserve(qsizetype(lines.size()));
     for (const std::string& line : lines) items << QString::fromStdString(line);
+    session_->ListShowsBoard();
     // Replacing the lines is no selection by the user, and keeps in view the
     // lines that were in view.
     QScrollBar* scrollBar = ListBox1()->verticalScrollBar();
@@ -67,17 +70,17 @@ void TForm1::ButtonMoveClick() {
 
 void TForm1::ButtonnewClick() {
     ChessBrd1->NewGame();
+    session_->BeginNew();
     UpdateListBox();
 }
 
-// The file holds the board's record as it is now, which after a mate or a
-// draw is the new, empty game and not what the list still shows.
+// A name ending in ".pgn" gives PGN, any other the move list. After a mate or
+// a draw, until the list shows the new game, the game saved is the one that
+// has just ended.
 void TForm1::BitZapisBoxaClick() {
     const QString path = AskSaveFileName();
     if (path.isEmpty()) return;
-    std::vector<std::string> lines;
-    ChessBrd1->GetMoveList(lines);
-    if (const auto error = WriteMoveListFile(path, lines)) ShowError(*error);
+    if (const auto error = SaveGameFile(path, session_->GameToSave())) ShowError(*error);
 }
 
 void TForm1::BitPomocClick() {
@@ -119,10 +122,14 @@ void TForm1::SpinEdit1Change() {
     ChessBrd1->SetSearchDepth(SpinEdit1()->Value());
 }
 
-// Line k shows the position right after the half-move written on it.
+// Line k shows the position right after the half-move written on it, whatever
+// move and side the game started at; no line, the game's first position.
 void TForm1::ListBox1Click() {
     const int k = ListBox1()->currentRow();
-    ChessBrd1->GotoMove((k + 1) / 2 + 1, (k + 1) % 2 == 0);
+    if (k < 0)
+        ChessBrd1->GotoMove(ChessBrd1->FirstMove(), ChessBrd1->FirstWhiteToMove());
+    else
+        GotoAfterListLine(*ChessBrd1, k);
 }
 
 void TForm1::ChessBrd1Mate() {
@@ -140,12 +147,14 @@ void TForm1::ChessBrd1Draw() {
 void TForm1::AnnounceGameEnd(const QString& text) {
     if (gameEndAnnounced_) return;
     gameEndAnnounced_ = true;
+    session_->GameEnded();
     QMetaObject::invokeMethod(
         this,
         [this, text] {
             ShowMessage(text);
             gameEndAnnounced_ = false;
             ChessBrd1->NewGame();
+            session_->BeginNew();
             ChessBrd1->StartThinking();
         },
         Qt::QueuedConnection);

@@ -3,16 +3,29 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "app/FileDialogDetails.h"
+
+namespace {
+
+const QString TextFilter = QStringLiteral("Plik tekstowy (*.txt)");
+const QString PgnFilter = QStringLiteral("Partia szachowa PGN (*.pgn)");
+const QString AnyFilter = QStringLiteral("Dowolny plik (*.*)");
+
+}  // namespace
+
 void SetUpMoveListDialog(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(
-        {QStringLiteral("Plik tekstowy (*.txt)"), QStringLiteral("Dowolny plik (*.*)")});
-    dialog.selectNameFilter(QStringLiteral("Plik tekstowy (*.txt)"));
+    dialog.setNameFilters({TextFilter, PgnFilter, AnyFilter});
+    dialog.selectNameFilter(TextFilter);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        dialog.setDefaultSuffix(f == PgnFilter ? QStringLiteral("pgn") : QStringLiteral("txt"));
+    });
     dialog.selectFile(QStringLiteral("partia"));
+    ShowFileDetailsInPolish(dialog);
 }
 
 QString AskMoveListFileName(QWidget* parent) {

@@ -1,5 +1,5 @@
-// The dialog that asks where to save the move list: Qt's own file dialog, so
-// that its texts come from the Polish translations on every desktop.
+// The dialog that asks where to save the game: Qt's own file dialog, so that
+// its texts come from the Polish translations on every desktop.
 #pragma once
 
 #include <QString>
@@ -7,8 +7,9 @@
 class QFileDialog;
 class QWidget;
 
-// Suggested name "partia", "txt" added to a name without an extension, text
-// files or any file, and no question before an existing file is replaced.
+// Suggested name "partia"; a text file, a PGN game or any file, the text file
+// first; a name without an extension gets "txt", or "pgn" while the PGN
+// filter is chosen; no question before an existing file is replaced.
 void SetUpMoveListDialog(QFileDialog& dialog);
 
 // The chosen path, or an empty string when the user cancels.

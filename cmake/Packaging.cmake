@@ -1,5 +1,6 @@
-# The Debian package: what `cmake --install` puts in place (the program, its
-# desktop entry and icons), built with `cpack -G DEB` in the build folder.
+# The Debian package: what `cmake --install` puts in place (the program, the
+# UCI engine, the desktop entry, the icons and the FEN file type), built with
+# `cpack -G DEB` in the build folder.
 set(CPACK_PACKAGE_NAME kolvar)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kolvar")

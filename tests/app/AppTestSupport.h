@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QStandardPaths>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -69,6 +70,8 @@ private:
 
 inline QApplication& TestApp() {
     return OffscreenTestApp([](QApplication& app) {
+        // The file dialogs keep their state in the user's settings: not the tests'.
+        QStandardPaths::setTestModeEnabled(true);
         InstallPolishTranslations(app);
         UseWindowFontEverywhere();
         SetApplicationTitle(QStringLiteral("Kolvar"));

@@ -12,9 +12,10 @@ QString DesktopEntryText() {
         "Comment[pl]=Partia szachów z drugim graczem lub z komputerem\n"
         "Keywords=chess;board;game;\n"
         "Keywords[pl]=szachy;plansza;gra;\n"
-        "Exec=kolvar\n"
+        "Exec=kolvar %f\n"
         "Icon=kolvar\n"
         "Terminal=false\n"
         "Categories=Game;BoardGame;\n"
-        "StartupWMClass=kolvar\n");
+        "StartupWMClass=kolvar\n"
+        "MimeType=application/vnd.chess-pgn;application/x-chess-pgn;application/x-chess-fen;\n");
 }

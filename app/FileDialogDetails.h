@@ -1,0 +1,14 @@
+// What the save and open dialogs share in their detail view: file sizes and
+// dates in Polish whatever the system's language (Qt's file model writes them
+// in the system's), and columns as wide as their contents.
+#pragma once
+
+#include <QString>
+
+class QFileDialog;
+
+// "248 bajtów", "1,21 KiB".
+QString PolishFileSize(qint64 bytes);
+
+// Call before the dialog is shown.
+void ShowFileDetailsInPolish(QFileDialog& dialog);
