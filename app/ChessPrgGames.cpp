@@ -3,6 +3,7 @@
 // read leaves the board's game as it was.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QListWidget>
 
 #include "app/ChessPrg.h"
 #include "app/GameActions.h"
