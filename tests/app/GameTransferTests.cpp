@@ -220,6 +220,9 @@ TEST_F(GameTransferTest, ARightClickOnTheListChoosesNoLine) {
     Serve(100);
     delete poll;
     EXPECT_EQ(menuItems, 4) << "the menu opened";
+    // The focus back on the list after the menu chooses no line either.
+    EXPECT_EQ(Board().Position(), position);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
 }
 
 }  // namespace
