@@ -6,24 +6,13 @@
 #   board-at-2x.sh path/to/kolvar path/to/kolvar-view
 set -euo pipefail
 
-if [ "${1:-}" != "--inside" ]; then
-  exec timeout 100 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --inside "$@"
-fi
+source "$(dirname "$0")/common.sh" 1600x1200 "$@"
 kolvar=$(realpath "$2")
 view=$(realpath "$3")
 cd "$(dirname "$0")/../.."
-unset QT_QPA_PLATFORM  # the tests' offscreen setting would hide the window from the X server
 export QT_SCALE_FACTOR=2
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-"$kolvar" >"$work/out.txt" 2>&1 &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kolvar wer\.3\.2$' | head -n1) ||
-  fail "the main window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+start_kolvar "$kolvar"
 [ "$WIDTH" = 1326 ] && [ "$HEIGHT" = 1060 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1326x1060"
 sleep 0.5
 import -window root "$work/screen.png"

@@ -7,21 +7,10 @@
 #   drag-e2-e4.sh path/to/kolvar
 set -euo pipefail
 
-if [ "${1:-}" != "--inside" ]; then
-  exec timeout 100 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$@"
-fi
+source "$(dirname "$0")/common.sh" 1024x768 "$@"
 kolvar=$(realpath "$2")
-unset QT_QPA_PLATFORM  # the tests' offscreen setting would hide the window from the X server
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-"$kolvar" >"$work/out.txt" 2>&1 &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kolvar wer\.3\.2$' | head -n1) ||
-  fail "the main window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+start_kolvar "$kolvar"
 [ "$WIDTH" = 663 ] && [ "$HEIGHT" = 530 ] || fail "window is ${WIDTH}x${HEIGHT}, not 663x530"
 echo "window at $X,$Y"
 
