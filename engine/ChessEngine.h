@@ -10,7 +10,8 @@
 // square order, attack tests from the target square outward, legality decided
 // from the checks and pins of the position instead of by making the move,
 // piece-square sums kept up to date, a pawn-structure cache, the next move
-// picked by a vector scan).
+// picked by a vector scan, and in check in quiescence only the legal answers
+// listed, by score, wherever that gives the picking order).
 //
 // Guards, so that no table is ever used out of range and every search ends:
 // - Loading drops castling rights the position does not bear out (king on E1
@@ -176,6 +177,11 @@ private:
     void AddEnPassant();
     void AddCastling();
     bool CastlingPathClear(int to) const;
+    void GenerateEvasions(TKingSafety& s);
+    void KeepLegalSorted(TKingSafety& s);
+    TBitboard PawnsReaching(TBitboard targets) const;
+    template <std::size_t N>
+    TBitboard SliderReach(int from, const int (&rays)[N], TBitboard occupied) const;
     void MoveCastlingRook(int kingTo);
 
     // Evaluation
@@ -196,6 +202,10 @@ private:
     // Search
     int Search(int alpha, int beta, int depth);
     int Quiesce(int alpha, int beta, int quiescePly);
+    int QuiesceEvasions(int alpha, int beta, int quiescePly, TKingSafety& safety);
+    int QuiescePicked(int alpha, int beta, int quiescePly, TKingSafety& safety, int ceiling,
+                      bool legal);
+    bool EvasionsInPickingOrder(TKingSafety& s);
     bool Stopped();
     bool BeyondTables() const;
     bool BudgetSpent();

@@ -3,6 +3,7 @@
 // principal variation, capture value and history.
 #include <algorithm>
 #include <cassert>
+#include <climits>
 #include <utility>
 
 #include "engine/BestPlace.h"
@@ -101,8 +102,10 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
     if (BeyondTables() || (Unusual_ && (quiescePly >= UnusualQuiesceDepth || BudgetSpent())))
         return Evaluate();
     TKingSafety& safety = Safety();
-    bool inCheck = safety.Checkers != 0;
-    if (inCheck) {
+    if (safety.Checkers) {
+        // The line's move, and a second king's checks, are looked for in the full list.
+        if (!FollowPv_ && safety.SingleKing)
+            return QuiesceEvasions(alpha, beta, quiescePly, safety);
         GenerateMoves();
     } else {
         int standPat = Evaluate();
@@ -111,10 +114,16 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
         GenerateCaptures();
     }
     if (FollowPv_) MarkPvMove();
+    return QuiescePicked(alpha, beta, quiescePly, safety, INT_MAX, false);
+}
 
-    bool legal = false;
+// Searches the current list in the picking order. Entries scored above
+// `ceiling` are picked but passed over.
+int TChessEngine::QuiescePicked(int alpha, int beta, int quiescePly, TKingSafety& safety,
+                                int ceiling, bool legal) {
     for (int i = ListStart_[Ply_]; i < ListEnd_[Ply_]; ++i) {
         PickBest(i);
+        if (Scores_[i] > ceiling) continue;
         TMove m = Moves_[i];
         if (!LegalHere(m, safety)) continue;
         MakeMove(m);
@@ -127,9 +136,65 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
             UpdatePv(m);
         }
     }
-    if (!legal && inCheck) return Ply_ - MateScore;
+    if (!legal && safety.Checkers) return Ply_ - MateScore;
     return alpha;
 }
+
+// In check, a handful of the full list's thirty-odd moves are legal. They are
+// listed alone and searched by falling score, which is the picking order as
+// long as no two of them score alike. Where two do, their order depends on
+// where the picking's swaps have moved them in the full list; from that score
+// on, the full list is generated and picked through, passing over the entries
+// scored above it (searched already, or illegal). Quiescence leaves the
+// history table alone, so the full list scores as it would have at the start.
+int TChessEngine::QuiesceEvasions(int alpha, int beta, int quiescePly, TKingSafety& safety) {
+    GenerateEvasions(safety);
+    assert(EvasionsInPickingOrder(safety));
+    int start = ListStart_[Ply_], end = ListEnd_[Ply_];
+    if (start == end) return Ply_ - MateScore;
+    for (int i = start; i < end; ++i) {
+        if (i + 1 < end && Scores_[i + 1] == Scores_[i]) {
+            int ceiling = Scores_[i];
+            GenerateMoves();
+            return QuiescePicked(alpha, beta, quiescePly, safety, ceiling, true);
+        }
+        TMove m = Moves_[i];
+        MakeMove(m);
+        int x = -Quiesce(-beta, -alpha, quiescePly + 1);
+        UndoMove();
+        if (x > alpha) {
+            if (x >= beta) return beta;
+            alpha = x;
+            UpdatePv(m);
+        }
+    }
+    return alpha;
+}
+
+#ifndef NDEBUG
+// For the debug check of QuiesceEvasions: the evasions are the legal moves of
+// the full list, in its picking order up to the first two of one score.
+bool TChessEngine::EvasionsInPickingOrder(TKingSafety& s) {
+    int start = ListStart_[Ply_], count = ListEnd_[Ply_] - start;
+    std::vector<TMoveEntry> evasions = CurrentList(), picked;
+    GenerateMoves();
+    for (int i = start; i < ListEnd_[Ply_]; ++i) {
+        PickBest(i);
+        if (LegalHere(Moves_[i], s)) picked.push_back({Moves_[i], Scores_[i]});
+    }
+    bool agree = int(picked.size()) == count;
+    for (int k = 0; agree && k < count; ++k) {
+        if (k + 1 < count && evasions[k + 1].Score == evasions[k].Score) break;
+        agree = picked[k].Move == evasions[k].Move && picked[k].Score == evasions[k].Score;
+    }
+    for (int k = 0; k < count; ++k) {
+        Moves_[start + k] = evasions[k].Move;
+        Scores_[start + k] = evasions[k].Score;
+    }
+    ListEnd_[Ply_] = ListStart_[Ply_ + 1] = start + count;
+    return agree;
+}
+#endif
 
 // Raises the move of the previous line at this ply; only From and To count,
 // and the line's length is not consulted.
