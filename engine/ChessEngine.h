@@ -96,6 +96,7 @@ public:
     void UndoMove();
     bool InCheck(int side) const;
     bool Attacked(int sq, int bySide) const;
+    bool Attacked(int sq, int bySide, TBitboard occupied) const;
     int Evaluate() const;
     void PrepareEvalTables();
     // Leaf count; the depth is cut so that the plies stay below MaxPly. A stop
@@ -178,10 +179,11 @@ private:
     void AddCastling();
     bool CastlingPathClear(int to) const;
     void GenerateEvasions(TKingSafety& s);
-    void KeepLegalSorted(TKingSafety& s);
-    TBitboard PawnsReaching(TBitboard targets) const;
-    template <std::size_t N>
-    TBitboard SliderReach(int from, const int (&rays)[N], TBitboard occupied) const;
+    void AddMovesOnto(int to);
+    void AddPawnStepsOnto(int to);
+    void AddKingEscapes(int king);
+    void KeepLegal(TKingSafety& s);
+    void SortByScore();
     void MoveCastlingRook(int kingTo);
 
     // Evaluation
