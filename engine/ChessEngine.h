@@ -205,8 +205,7 @@ private:
     int Search(int alpha, int beta, int depth);
     int Quiesce(int alpha, int beta, int quiescePly);
     int QuiesceEvasions(int alpha, int beta, int quiescePly, TKingSafety& safety);
-    int QuiescePicked(int alpha, int beta, int quiescePly, TKingSafety& safety, int ceiling,
-                      bool legal);
+    void OrderTiedAnswers(int first);
     bool EvasionsInPickingOrder(TKingSafety& s);
     bool Stopped();
     bool BeyondTables() const;
@@ -259,9 +258,12 @@ private:
     // Move lists
     // The move stack as two parallel arrays, so that picking the best score
     // scans contiguous integers.
-    // Scores_ has room for the reads of a vector scan that ends past a list.
-    TMove Moves_[MoveStackSize + MaxListLength]{};
-    int Scores_[MoveStackSize + MaxListLength + 3]{};
+    // Past MoveStackSize there is room for one list and, behind the answers
+    // to a check (fewer entries than a list), for the full list they are
+    // ordered by; Scores_ also for the reads of a vector scan past a list.
+    static constexpr int MoveRoom = MoveStackSize + 2 * MaxListLength;
+    TMove Moves_[MoveRoom]{};
+    int Scores_[MoveRoom + 3]{};
     int ListStart_[MaxPly + 1]{};
     int ListEnd_[MaxPly]{};
     TUndo UndoStack_[MaxPly]{};
