@@ -10,7 +10,8 @@
 // square order, attack tests from the target square outward, legality decided
 // from the checks and pins of the position instead of by making the move,
 // piece-square sums kept up to date, a pawn-structure cache, the next move
-// picked by a vector scan).
+// picked by a vector scan, and in check in quiescence only the legal answers
+// listed, by score, wherever that gives the picking order).
 //
 // Guards, so that no table is ever used out of range and every search ends:
 // - Loading drops castling rights the position does not bear out (king on E1
@@ -95,6 +96,7 @@ public:
     void UndoMove();
     bool InCheck(int side) const;
     bool Attacked(int sq, int bySide) const;
+    bool Attacked(int sq, int bySide, TBitboard occupied) const;
     int Evaluate() const;
     void PrepareEvalTables();
     // Leaf count; the depth is cut so that the plies stay below MaxPly. A stop
@@ -176,6 +178,12 @@ private:
     void AddEnPassant();
     void AddCastling();
     bool CastlingPathClear(int to) const;
+    void GenerateEvasions(TKingSafety& s);
+    void AddMovesOnto(int to);
+    void AddPawnStepsOnto(int to);
+    void AddKingEscapes(int king);
+    void KeepLegal(TKingSafety& s);
+    void SortByScore();
     void MoveCastlingRook(int kingTo);
 
     // Evaluation
@@ -196,6 +204,9 @@ private:
     // Search
     int Search(int alpha, int beta, int depth);
     int Quiesce(int alpha, int beta, int quiescePly);
+    int QuiesceEvasions(int alpha, int beta, int quiescePly, TKingSafety& safety);
+    void OrderTiedAnswers(int first);
+    bool EvasionsInPickingOrder(TKingSafety& s);
     bool Stopped();
     bool BeyondTables() const;
     bool BudgetSpent();
@@ -247,9 +258,12 @@ private:
     // Move lists
     // The move stack as two parallel arrays, so that picking the best score
     // scans contiguous integers.
-    // Scores_ has room for the reads of a vector scan that ends past a list.
-    TMove Moves_[MoveStackSize + MaxListLength]{};
-    int Scores_[MoveStackSize + MaxListLength + 3]{};
+    // Past MoveStackSize there is room for one list and, behind the answers
+    // to a check (fewer entries than a list), for the full list they are
+    // ordered by; Scores_ also for the reads of a vector scan past a list.
+    static constexpr int MoveRoom = MoveStackSize + 2 * MaxListLength;
+    TMove Moves_[MoveRoom]{};
+    int Scores_[MoveRoom + 3]{};
     int ListStart_[MaxPly + 1]{};
     int ListEnd_[MaxPly]{};
     TUndo UndoStack_[MaxPly]{};

@@ -128,6 +128,12 @@ bool TChessEngine::CheckOrdinary() const {
 }
 
 bool TChessEngine::Attacked(int sq, int bySide) const {
+    return Attacked(sq, bySide, Occupied_[White] | Occupied_[Black]);
+}
+
+// With the given squares occupied, so that a king's step can be judged with
+// the king gone from its square.
+bool TChessEngine::Attacked(int sq, int bySide, TBitboard occupied) const {
     assert(sq >= 0 && sq < 64 && (bySide == White || bySide == Black));
     const TBitboard* p = Pieces_[bySide];
     if ((PawnAttackers_[bySide][sq] & p[Pawn]) || (KnightTargets_[sq] & p[Knight]) ||
@@ -136,7 +142,6 @@ bool TChessEngine::Attacked(int sq, int bySide) const {
     // A slider on a line through sq reaches it when nothing stands between.
     TBitboard sliders =
         ((p[Bishop] | p[Queen]) & LineMask_[0][sq]) | ((p[Rook] | p[Queen]) & LineMask_[1][sq]);
-    TBitboard occupied = Occupied_[White] | Occupied_[Black];
     while (sliders)
         if (!(Between_[sq][PopLowest(sliders)] & occupied)) return true;
     return false;

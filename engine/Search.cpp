@@ -3,6 +3,7 @@
 // principal variation, capture value and history.
 #include <algorithm>
 #include <cassert>
+#include <climits>
 #include <utility>
 
 #include "engine/BestPlace.h"
@@ -101,8 +102,10 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
     if (BeyondTables() || (Unusual_ && (quiescePly >= UnusualQuiesceDepth || BudgetSpent())))
         return Evaluate();
     TKingSafety& safety = Safety();
-    bool inCheck = safety.Checkers != 0;
-    if (inCheck) {
+    if (safety.Checkers) {
+        // The line's move, and a second king's checks, are looked for in the full list.
+        if (!FollowPv_ && safety.SingleKing)
+            return QuiesceEvasions(alpha, beta, quiescePly, safety);
         GenerateMoves();
     } else {
         int standPat = Evaluate();
@@ -127,9 +130,98 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
             UpdatePv(m);
         }
     }
-    if (!legal && inCheck) return Ply_ - MateScore;
+    if (!legal && safety.Checkers) return Ply_ - MateScore;
     return alpha;
 }
+
+// In check, a handful of the full list's thirty-odd moves are legal. They are
+// listed alone and searched by falling score, which is the picking order of
+// the full list as long as no two of them score alike.
+int TChessEngine::QuiesceEvasions(int alpha, int beta, int quiescePly, TKingSafety& safety) {
+    GenerateEvasions(safety);
+    assert(EvasionsInPickingOrder(safety));
+    int start = ListStart_[Ply_], end = ListEnd_[Ply_];
+    if (start == end) return Ply_ - MateScore;
+    for (int i = start; i < end; ++i) {
+        if (i + 1 < end && Scores_[i + 1] == Scores_[i] &&
+            (i == start || Scores_[i - 1] != Scores_[i]))
+            OrderTiedAnswers(i);
+        TMove m = Moves_[i];
+        MakeMove(m);
+        int x = -Quiesce(-beta, -alpha, quiescePly + 1);
+        UndoMove();
+        if (x > alpha) {
+            if (x >= beta) return beta;
+            alpha = x;
+            UpdatePv(m);
+        }
+    }
+    return alpha;
+}
+
+// Answers of equal score come up in the full list's picking in an order that
+// depends on where its swaps have moved them. The picking moves an entry only
+// when it reaches the entry's place while an entry scored higher is left, that
+// is within the first `higher` places, and entries of one score come up in the
+// order of their places once no higher one is left. So the full list is
+// generated behind the answers, picked through its first `higher` places if an
+// answer of the run starting at `first` stands there, and the run is put in
+// the order of the answers' places after that. Quiescence leaves the history
+// table alone, so the full list scores as it would have at the node's start.
+void TChessEngine::OrderTiedAnswers(int first) {
+    int start = ListStart_[Ply_], end = ListEnd_[Ply_], score = Scores_[first];
+    int last = first;
+    while (last < end && Scores_[last] == score) ++last;
+    ListStart_[Ply_] = end;
+    GenerateMoves();
+    int fullEnd = ListEnd_[Ply_], higher = 0;
+    for (int i = end; i < fullEnd; ++i) higher += Scores_[i] > score;
+    auto isAnswer = [&](int i) {
+        for (int k = first; k < last; ++k)
+            if (Moves_[k] == Moves_[i]) return k;
+        return -1;
+    };
+    bool moves = false;
+    for (int i = end; i < end + higher && !moves; ++i)
+        moves = Scores_[i] == score && isAnswer(i) >= 0;
+    if (moves)
+        for (int i = end; i < end + higher; ++i) PickBest(i);
+    for (int i = end + higher, next = first; next < last; ++i) {
+        assert(i < fullEnd);
+        int k = Scores_[i] == score ? isAnswer(i) : -1;
+        if (k >= 0) std::swap(Moves_[k], Moves_[next++]);
+    }
+    ListStart_[Ply_] = start;
+    ListEnd_[Ply_] = ListStart_[Ply_ + 1] = end;
+}
+
+#ifndef NDEBUG
+// For the debug check of QuiesceEvasions: the answers, with each run of equal
+// scores ordered as the search orders it, are the full list's legal moves in
+// its picking order.
+bool TChessEngine::EvasionsInPickingOrder(TKingSafety& s) {
+    int start = ListStart_[Ply_], end = ListEnd_[Ply_];
+    std::vector<TMoveEntry> answers = CurrentList();
+    for (int i = start; i + 1 < end; ++i)
+        if (Scores_[i + 1] == Scores_[i] && (i == start || Scores_[i - 1] != Scores_[i]))
+            OrderTiedAnswers(i);
+    std::vector<TMoveEntry> ordered = CurrentList(), picked;
+    GenerateMoves();
+    for (int i = start; i < ListEnd_[Ply_]; ++i) {
+        PickBest(i);
+        if (LegalHere(Moves_[i], s)) picked.push_back({Moves_[i], Scores_[i]});
+    }
+    bool agree = ordered.size() == picked.size();
+    for (std::size_t k = 0; agree && k < ordered.size(); ++k)
+        agree = ordered[k].Move == picked[k].Move && ordered[k].Score == picked[k].Score;
+    for (std::size_t k = 0; k < answers.size(); ++k) {
+        Moves_[start + int(k)] = answers[k].Move;
+        Scores_[start + int(k)] = answers[k].Score;
+    }
+    ListEnd_[Ply_] = ListStart_[Ply_ + 1] = end;
+    return agree;
+}
+#endif
 
 // Raises the move of the previous line at this ply; only From and To count,
 // and the line's length is not consulted.
