@@ -11,7 +11,7 @@
 // from the checks and pins of the position instead of by making the move,
 // piece-square sums kept up to date, a pawn-structure cache, the next move
 // picked by a vector scan, and in check in quiescence only the legal answers
-// listed, by score, wherever that gives the picking order).
+// listed, in the order the full list would be picked in).
 //
 // Guards, so that no table is ever used out of range and every search ends:
 // - Loading drops castling rights the position does not bear out (king on E1
