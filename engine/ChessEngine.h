@@ -205,6 +205,7 @@ private:
     int Search(int alpha, int beta, int depth);
     int Quiesce(int alpha, int beta, int quiescePly);
     int QuiesceEvasions(int alpha, int beta, int quiescePly, TKingSafety& safety);
+    bool QuiesceReply(TMove m, int& alpha, int beta, int quiescePly);
     void OrderTiedAnswers(int first);
     bool EvasionsInPickingOrder(TKingSafety& s);
     bool Stopped();

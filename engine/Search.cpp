@@ -120,18 +120,24 @@ int TChessEngine::Quiesce(int alpha, int beta, int quiescePly) {
         PickBest(i);
         TMove m = Moves_[i];
         if (!LegalHere(m, safety)) continue;
-        MakeMove(m);
         legal = true;
-        int x = -Quiesce(-beta, -alpha, quiescePly + 1);
-        UndoMove();
-        if (x > alpha) {
-            if (x >= beta) return beta;
-            alpha = x;
-            UpdatePv(m);
-        }
+        if (QuiesceReply(m, alpha, beta, quiescePly)) return beta;
     }
     if (!legal && safety.Checkers) return Ply_ - MateScore;
     return alpha;
+}
+
+// Searches the reply `m` and raises alpha to its score; true when that
+// reaches beta.
+bool TChessEngine::QuiesceReply(TMove m, int& alpha, int beta, int quiescePly) {
+    MakeMove(m);
+    int x = -Quiesce(-beta, -alpha, quiescePly + 1);
+    UndoMove();
+    if (x <= alpha) return false;
+    if (x >= beta) return true;
+    alpha = x;
+    UpdatePv(m);
+    return false;
 }
 
 // In check, a handful of the full list's thirty-odd moves are legal. They are
@@ -146,15 +152,7 @@ int TChessEngine::QuiesceEvasions(int alpha, int beta, int quiescePly, TKingSafe
         if (i + 1 < end && Scores_[i + 1] == Scores_[i] &&
             (i == start || Scores_[i - 1] != Scores_[i]))
             OrderTiedAnswers(i);
-        TMove m = Moves_[i];
-        MakeMove(m);
-        int x = -Quiesce(-beta, -alpha, quiescePly + 1);
-        UndoMove();
-        if (x > alpha) {
-            if (x >= beta) return beta;
-            alpha = x;
-            UpdatePv(m);
-        }
+        if (QuiesceReply(Moves_[i], alpha, beta, quiescePly)) return beta;
     }
     return alpha;
 }

@@ -24,3 +24,16 @@ start_kolvar() {
     fail "the main window did not appear"
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
+
+# end_with_koniec: clicks "Koniec" (at the bottom panel's right, in the 1x
+# layout) and expects the program to end, with status 0, within ten seconds.
+end_with_koniec() {
+  xdotool mousemove $((X + 562 + 44)) $((Y + 489 + 4 + 16)) click 1
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$pid" 2>/dev/null; then fail "the program did not end after Koniec"; fi
+  wait "$pid" || fail "the program ended with status $?"
+  pid=""
+}

@@ -72,11 +72,5 @@ to=$(echo "$now" | tr ' ' '\n' | grep -cE '^[A-H][56]$' || true)
 [ "$(list_sum "$work/after.png")" != "$before_list" ] || fail "the move list did not change"
 
 # "Koniec" ends the program.
-xdotool mousemove $((X + 562 + 44)) $((Y + 489 + 4 + 16)) click 1
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then fail "the program did not end after Koniec"; fi
-wait "$pid" || fail "the program ended with status $?"
+end_with_koniec
 echo "PASS"

@@ -102,11 +102,5 @@ done
 diff -u "$work/expected.pgn" "$work/zapis.pgn" || fail "the saved PGN differs"
 
 # "Koniec" ends the program.
-click $((X + 562 + 44)) $((panel_y + 4 + 16))
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then fail "the program did not end after Koniec"; fi
-wait "$pid" || fail "the program ended with status $?"
+end_with_koniec
 echo "PASS"
