@@ -22,11 +22,13 @@
 
 #include <iosfwd>
 #include <set>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chess/ChessGame.h"
+#include "chess/GameText.h"
 
 class TBoardDriver {
 public:
@@ -63,6 +65,7 @@ private:
     bool RunPgnSave(const TArgs& args);
     bool RunPgnLoad(const TArgs& args);
     bool RunPgnCount(const TArgs& args);
+    std::optional<TGameText> ReadGames(std::string_view path);
 
     void SetHandlers(std::string_view list);
     void AssignHandlers();

@@ -92,14 +92,10 @@ bool TBoardDriver::RunPgnLoad(const TArgs& args) {
     if (args.size() > 2) return Error("too many arguments");
     int number = 1;
     if (args.size() == 2 && (!ParseInt(args[1], number) || number < 1)) return Error("bad number");
-    bool tooLarge = false;
-    std::optional<std::string> text = ReadTextFile(std::string(args[0]), tooLarge);
-    if (tooLarge) return Error(TooLargeTextMessage());
-    if (!text) return Error("cannot read file");
-    const TGameText games(std::move(*text));
-    if (games.Refused()) return Error(games.Refusal().Message);
-    if (std::size_t(number) > games.GameCount()) return Error("no such game");
-    const TGameReading reading = games.ReadGame(std::size_t(number) - 1);
+    const std::optional<TGameText> games = ReadGames(args[0]);
+    if (!games) return true;
+    if (std::size_t(number) > games->GameCount()) return Error("no such game");
+    const TGameReading reading = games->ReadGame(std::size_t(number) - 1);
     if (!reading.Game) return Error(Located(reading.Problems.front()));
     for (const TNotationProblem& problem : reading.Problems)
         Out() << "warning: " << Located(problem) << '\n';
@@ -108,15 +104,26 @@ bool TBoardDriver::RunPgnLoad(const TArgs& args) {
     return true;
 }
 
+// Reads a file of games; when it cannot be read or is refused, prints why and
+// answers nothing.
+std::optional<TGameText> TBoardDriver::ReadGames(std::string_view path) {
+    bool tooLarge = false;
+    std::optional<std::string> text = ReadTextFile(std::string(path), tooLarge);
+    if (tooLarge || !text) {
+        Error(tooLarge ? std::string(TooLargeTextMessage()) : std::string("cannot read file"));
+        return std::nullopt;
+    }
+    TGameText games(std::move(*text));
+    if (!games.Refused()) return games;
+    Error(games.Refusal().Message);
+    return std::nullopt;
+}
+
 bool TBoardDriver::RunPgnCount(const TArgs& args) {
     if (args.empty()) return Error("missing argument");
     if (args.size() > 1) return Error("too many arguments");
-    bool tooLarge = false;
-    std::optional<std::string> text = ReadTextFile(std::string(args[0]), tooLarge);
-    if (tooLarge) return Error(TooLargeTextMessage());
-    if (!text) return Error("cannot read file");
-    const TGameText games(std::move(*text));
-    if (games.Refused()) return Error(games.Refusal().Message);
-    Out() << "games " << games.GameCount() << '\n';
+    const std::optional<TGameText> games = ReadGames(args[0]);
+    if (!games) return true;
+    Out() << "games " << games->GameCount() << '\n';
     return true;
 }
