@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
+#include <QStringList>
 #include <QTreeView>
 
 namespace {
@@ -43,6 +45,15 @@ void FitColumnsToContents(QTreeView& view) {
         view.resizeColumnToContents(column);
 }
 
+// Qt's list of places opens narrower than their names ("Komp…" for
+// "Komputer"); it keeps at least their width, whatever width it restores.
+void FitSidebarToItsPlaces(QFileDialog& dialog) {
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    if (!sidebar) return;
+    const int room = 2 * sidebar->frameWidth() + 2 * sidebar->spacing() + 4;
+    sidebar->setMinimumWidth(sidebar->sizeHintForColumn(0) + room);
+}
+
 }  // namespace
 
 QString PolishFileSize(qint64 bytes) {
@@ -50,7 +61,8 @@ QString PolishFileSize(qint64 bytes) {
     return QLocale().toString(bytes) + u' ' + BytesWord(bytes);
 }
 
-void ShowFileDetailsInPolish(QFileDialog& dialog) {
+void SetUpFileDialogViews(QFileDialog& dialog) {
+    FitSidebarToItsPlaces(dialog);
     dialog.setProxyModel(new TPolishFileDetails(&dialog));
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* files = dialog.findChild<QFileSystemModel*>();
@@ -58,4 +70,10 @@ void ShowFileDetailsInPolish(QFileDialog& dialog) {
     // The model lists a folder in the background; its columns fit once it has.
     QObject::connect(files, &QFileSystemModel::directoryLoaded, view,
                      [view] { FitColumnsToContents(*view); });
+}
+
+QString AskFileName(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
 }

@@ -1,6 +1,7 @@
-// What the save and open dialogs share in their detail view: file sizes and
+// What the save and open dialogs share: in the detail view file sizes and
 // dates in Polish whatever the system's language (Qt's file model writes them
-// in the system's), and columns as wide as their contents.
+// in the system's) and columns as wide as their contents, a list of places as
+// wide as their names, and asking for one file.
 #pragma once
 
 #include <QString>
@@ -11,4 +12,7 @@ class QFileDialog;
 QString PolishFileSize(qint64 bytes);
 
 // Call before the dialog is shown.
-void ShowFileDetailsInPolish(QFileDialog& dialog);
+void SetUpFileDialogViews(QFileDialog& dialog);
+
+// Runs the dialog; the file chosen, or empty when none was.
+QString AskFileName(QFileDialog& dialog);

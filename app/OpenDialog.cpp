@@ -1,7 +1,6 @@
 #include "app/OpenDialog.h"
 
 #include <QFileDialog>
-#include <QStringList>
 
 #include "app/FileDialogDetails.h"
 
@@ -15,13 +14,11 @@ void SetUpOpenGameDialog(QFileDialog& dialog) {
                            QStringLiteral("Partia szachowa PGN (*.pgn)"),
                            QStringLiteral("Pozycja szachowa FEN (*.fen)"),
                            QStringLiteral("Dowolny plik (*)")});
-    ShowFileDetailsInPolish(dialog);
+    SetUpFileDialogViews(dialog);
 }
 
 QString AskGameFileName(QWidget* parent) {
     QFileDialog dialog(parent);
     SetUpOpenGameDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : files.first();
+    return AskFileName(dialog);
 }

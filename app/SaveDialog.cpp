@@ -1,7 +1,6 @@
 #include "app/SaveDialog.h"
 
 #include <QFileDialog>
-#include <QStringList>
 
 #include "app/FileDialogDetails.h"
 
@@ -25,13 +24,11 @@ void SetUpMoveListDialog(QFileDialog& dialog) {
         dialog.setDefaultSuffix(f == PgnFilter ? QStringLiteral("pgn") : QStringLiteral("txt"));
     });
     dialog.selectFile(QStringLiteral("partia"));
-    ShowFileDetailsInPolish(dialog);
+    SetUpFileDialogViews(dialog);
 }
 
 QString AskMoveListFileName(QWidget* parent) {
     QFileDialog dialog(parent);
     SetUpMoveListDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : files.first();
+    return AskFileName(dialog);
 }

@@ -1,13 +1,16 @@
 // The save and open dialogs: sizes and dates in Polish whatever the system's
 // language (CTest runs these tests under an English system locale), columns
-// wide enough for them; the open dialog's title, filters and button.
+// wide enough for them, places named whole; the open dialog's title, filters
+// and button.
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -55,6 +58,10 @@ TEST(FileDialogs, ShowSizesAndDatesInPolishInColumnsThatFitThem) {
         QFileDialog dialog;
         setUp(dialog);
         dialog.setDirectory(dir.path());
+        // A narrow list of places, as Qt may restore it from its settings.
+        auto* splitter = dialog.findChild<QSplitter*>("splitter");
+        ASSERT_NE(splitter, nullptr);
+        splitter->setSizes({30, 600});
         dialog.show();
         auto* view = dialog.findChild<QTreeView*>("treeView");
         ASSERT_NE(view, nullptr);
@@ -72,6 +79,14 @@ TEST(FileDialogs, ShowSizesAndDatesInPolishInColumnsThatFitThem) {
             EXPECT_TRUE(WaitUntil(
                 [&] { return view->columnWidth(column) > metrics.horizontalAdvance(text); }, 2000))
                 << column << " " << text.toStdString() << " " << view->columnWidth(column);
+        // Every place in the list beside it shown whole ("Komputer", not "Komp…").
+        auto* places = dialog.findChild<QListView*>("sidebar");
+        ASSERT_NE(places, nullptr);
+        for (int row = 0; row < places->model()->rowCount(); ++row) {
+            const QModelIndex place = places->model()->index(row, 0);
+            const int needed = places->sizeHintForIndex(place).width();
+            EXPECT_GE(places->viewport()->width(), needed) << place.data().toString().toStdString();
+        }
     }
 }
 
