@@ -9,7 +9,6 @@ TChessThread::~TChessThread() {
     {
         std::lock_guard lock(mutex_);
         ending_ = true;
-        request_.reset();
     }
     engine_->StopRequested = true;
     changed_.notify_all();

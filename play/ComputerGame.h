@@ -39,8 +39,6 @@ public:
 
     TChessThread* Engine() const { return Engine_.get(); }
     bool ComputerToMove() const;
-    // The number of the current search; raised by every stop.
-    std::uint64_t SearchGeneration() const { return generation_; }
 
 protected:
     // True while the board's stored settings are being applied.

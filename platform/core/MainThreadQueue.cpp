@@ -8,6 +8,9 @@ void TMainThreadQueue::Push(std::function<void()> call) {
     arrived_.notify_all();
 }
 
+// Takes the calls one at a time, never holding the lock while one runs: a
+// call may open a modal window whose event loop drains the queue again, and a
+// call posted by a call waits for the next round.
 std::size_t TMainThreadQueue::RunPending() {
     std::size_t count;
     {

@@ -23,10 +23,10 @@
 #include "app/ChessPrg.h"
 #include "app/PolishTranslations.h"
 #include "app/WindowLook.h"
-#include "widget/ChessBrd.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/qt/QtMainThreadDispatcher.h"
 #include "tests/support/QtTestApp.h"
+#include "widget/ChessBrd.h"
 
 // A test that hangs (a modal box nobody answers, a worker that never parks)
 // ends the program with its name instead of holding CI until its time is up.
@@ -79,17 +79,6 @@ inline QApplication& TestApp() {
         ::testing::UnitTest::GetInstance()->listeners().Append(watchdog);
         watchdog->Start();
     });
-}
-
-// Serves events until the condition holds; false after the time limit.
-inline bool WaitUntil(const std::function<bool()>& condition, int limitMs = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 // Serves events for a while.

@@ -19,6 +19,7 @@ class InterruptionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MakeForm(parts_);
+        qtDispatcher_ = &MainThreadDispatcher();  // the application's, made with the form
         Form().show();
         QApplication::setActiveWindow(&Form());
     }
@@ -65,7 +66,7 @@ protected:
     }
 
     TFormFixtureParts parts_;
-    TMainThreadDispatcher* qtDispatcher_ = &MainThreadDispatcher();
+    TMainThreadDispatcher* qtDispatcher_ = nullptr;
     THeadlessDispatcher held_;
 };
 
@@ -78,7 +79,8 @@ TEST_F(InterruptionTest, BackWhileTheReplyIsOnItsWayUndoesTheUsersMoveOnly) {
     DeliverAnswers();
     EXPECT_EQ(Board().Position(), StartPosition);
     EXPECT_TRUE(Board().WhiteToMove());
-    EXPECT_TRUE(ListLines(Form()).empty() || Board().CurrentMove() == 1);
+    // The game keeps the user's move for "Dalej" and nothing of the reply.
+    EXPECT_EQ(ListLines(Form()), std::vector<std::string>{"1. E2-E4"});
     EXPECT_FALSE(Board().Thinking());
 }
 

@@ -152,6 +152,26 @@ TEST(BuiltInEngine, ADepthChangedDuringASearchAppliesToTheNext) {
     game.StopThinking();
 }
 
+// The depth decides the promotion with White's king on H5, pawn on F7 and
+// Black's king on H7: at depth 1 the queen looks best (the stalemate it gives
+// is seen only a ply deeper), at depth 3 the rook, which wins. A depth set
+// just after a search has started leaves that search alone.
+TEST(BuiltInEngine, ASearchKeepsTheDepthItStartedWith) {
+    TComputerGame game;
+    game.SetPosition(PositionText({{H5, 'K'}, {F7, 'P'}, {H7, 'k'}}));
+    game.SetCastlingAllowed(0);
+    game.SetSearchDepth(1);
+    game.SetComputerPlaysWhite(true);
+    game.SetSearchDepth(3);
+    ASSERT_TRUE(PumpUntil([&] { return !game.WhiteToMove(); }));
+    EXPECT_EQ(game.PieceAt(F8), 'Q');
+
+    game.TakeBackMove();
+    game.StartThinking();
+    ASSERT_TRUE(PumpUntil([&] { return !game.WhiteToMove(); }));
+    EXPECT_EQ(game.PieceAt(F8), 'R');
+}
+
 // An answer on its way when the game changes is dropped when it arrives: the
 // headless queue holds it while the test changes the game.
 TEST(BuiltInEngine, AnAnswerOfAnOlderSearchIsDropped) {

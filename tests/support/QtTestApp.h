@@ -1,9 +1,11 @@
 // The one QApplication of a Qt test program: offscreen (with the options
 // given, such as a file of screens), with the Qt dispatcher current so that
-// workers' calls and message pumping reach it.
+// workers' answers reach it; and waiting on its event loop.
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <functional>
 
 #include "platform/qt/QtMainThreadDispatcher.h"
@@ -23,4 +25,19 @@ inline QApplication& OffscreenTestApp(const std::function<void(QApplication&)>& 
         return created;
     }();
     return *app;
+}
+
+// Serves events until the condition holds; false after the time limit. The
+// wait blocks between events (a worker's answer wakes it); a timer looks at
+// the condition and the clock every 5 ms.
+inline bool WaitUntil(const std::function<bool()>& condition, int limitMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick;
+    tick.start(5);
+    while (!condition()) {
+        if (clock.elapsed() > limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }

@@ -4,7 +4,6 @@
 // the board while it is open.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QTest>
@@ -275,12 +274,12 @@ TEST(Promotion, TheComputersPromotionOpensNothing) {
     start.Castling = 0;
     board->SetUpGame(start);
     board->SetComputerPlaysWhite(true);
-    QElapsedTimer timer;
-    timer.start();
-    while (board->WhiteToMove() && timer.elapsed() < 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        EXPECT_FALSE(board->ChoosingPromotion());
-    }
+    WaitUntil(
+        [&] {
+            EXPECT_FALSE(board->ChoosingPromotion());
+            return !board->WhiteToMove();
+        },
+        20000);
     EXPECT_EQ(board->PieceAt(A8), 'Q');
     EXPECT_FALSE(board->ChoosingPromotion());
     EXPECT_TRUE(board->PromotionChooser().isHidden());

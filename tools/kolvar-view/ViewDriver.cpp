@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTimer>
 #include <cstdio>
 #include <ostream>
 
@@ -264,9 +265,13 @@ void TViewDriver::WaitForMove(int milliseconds) {
     const std::string position = Board_.Position();
     QElapsedTimer clock;
     clock.start();
+    // The wait blocks between events (the worker's answer wakes it); the
+    // timer looks at the clock every 5 ms.
+    QTimer tick;
+    tick.start(5);
     bool moved = false;
     while (!moved && clock.elapsed() <= milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         moved = halfMoves() != before || Board_.Position() != position;
     }
     Out() << (moved ? "-> moved" : "-> timeout") << '\n';
