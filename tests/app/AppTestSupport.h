@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTimer>
@@ -79,6 +80,14 @@ inline QApplication& TestApp() {
         ::testing::UnitTest::GetInstance()->listeners().Append(watchdog);
         watchdog->Start();
     });
+}
+
+// Writes the bytes to a new file at the path; the path.
+inline QString WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(bytes), bytes.size());
+    return path;
 }
 
 // Serves events for a while.

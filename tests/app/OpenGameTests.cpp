@@ -56,11 +56,7 @@ protected:
     TForm1& Form() { return *parts_.form; }
     TChessBrd& Board() { return *parts_.form->ChessBrd1; }
     QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return WriteFile(dir_.filePath(name), bytes);
     }
     bool Open(const QString& name, const QByteArray& bytes) {
         return Form().OpenGameFile(Write(name, bytes));
