@@ -20,10 +20,11 @@ bool OnEnPassantRank(Square sq) {
 }  // namespace
 
 void TChessGame::SetUpGame(const TGameStart& start) {
-    StopThinking();
+    // A new game first (which halts computer play and clears the game-over
+    // flag), then everything the start says in place of the standard start.
+    ResetGame();
     Board_[0] = ' ';
     for (int k = 0; k < SquareCount; ++k) Board_[k + 1] = SquareLetter(start.Position, k);
-    Board_[BoardCells - 1] = '\0';
 
     WhiteToMove_ = start.WhiteToMove;
     CurrentMove_ = std::clamp(start.MoveNumber, 1, MaxStartMoveNumber);
