@@ -34,9 +34,8 @@ void TChessGame::SetUpGame(const TGameStart& start) {
     EnPassant_ = OnEnPassantRank(start.EnPassant) ? start.EnPassant : None;
     FirstHalfmoveClock_ = std::clamp(start.HalfmoveClock, 0, MaxHalfmoveClock);
 
-    // An earlier game's entries below the start would count as positions of
-    // this one in the repetition test, and unwritten entries all read alike:
-    // the table starts empty and holds the start position at once.
+    // The repetition test reads only this game's entries: the old game's
+    // record is dropped to free its memory. The new one holds the start at once.
     GameRecord_.assign(2, {});
     RecordPosition(WritableEntry(CurrentMove_, WhiteToMove_ ? 0 : 1));
     Paint();
