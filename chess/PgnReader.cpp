@@ -324,9 +324,8 @@ TGameReading ReadPgnGame(std::string_view text, const TPgnGameEntry& entry) {
         return reading;
     }
     for (const TPgnTag& tag : game.Tags) {
-        const bool derived = tag.Name == "Result" || tag.Name == "SetUp" || tag.Name == "FEN" ||
-                             tag.Name == "PlyCount";
-        if (!derived && record.Tag(tag.Name).empty()) record.SetTag(tag.Name, tag.Value);
+        if (!IsDerivedTag(tag.Name) && record.Tag(tag.Name).empty())
+            record.SetTag(tag.Name, tag.Value);
     }
     reading.Game = std::move(record);
     PlayMoves(game, reading);

@@ -2,6 +2,7 @@
 // game onto a board.
 #include "chess/RecordedGame.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -16,6 +17,9 @@ constexpr std::array<std::pair<TGameResult, std::string_view>, 4> ResultTokens =
     {TGameResult::Draw, "1/2-1/2"},
     {TGameResult::Unfinished, "*"},
 }};
+
+// Tags that follow from the game and are never taken from its tag list.
+constexpr std::array<std::string_view, 4> DerivedTags = {"Result", "SetUp", "FEN", "PlyCount"};
 
 char Upper(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
@@ -133,6 +137,10 @@ private:
 };
 
 }  // namespace
+
+bool IsDerivedTag(std::string_view name) {
+    return std::find(DerivedTags.begin(), DerivedTags.end(), name) != DerivedTags.end();
+}
 
 std::string ResultText(TGameResult result) {
     for (const auto& [value, token] : ResultTokens)
