@@ -138,6 +138,12 @@ private:
 
 }  // namespace
 
+std::string TagValue(const std::vector<TPgnTag>& tags, std::string_view name) {
+    for (const TPgnTag& tag : tags)
+        if (tag.Name == name) return tag.Value;
+    return {};
+}
+
 bool IsDerivedTag(std::string_view name) {
     return std::find(DerivedTags.begin(), DerivedTags.end(), name) != DerivedTags.end();
 }
@@ -159,9 +165,7 @@ bool ReadResult(std::string_view text, TGameResult& result) {
 }
 
 std::string TRecordedGame::Tag(std::string_view name) const {
-    for (const TPgnTag& tag : Tags)
-        if (tag.Name == name) return tag.Value;
-    return {};
+    return TagValue(Tags, name);
 }
 
 void TRecordedGame::SetTag(std::string_view name, std::string value) {

@@ -18,6 +18,9 @@ struct TPgnTag {
     std::string Value;  // UTF-8, without escapes
 };
 
+// The value of the first tag of that name, or an empty text when there is none.
+std::string TagValue(const std::vector<TPgnTag>& tags, std::string_view name);
+
 // Result, SetUp, FEN and PlyCount: tags that follow from the game. The reader
 // drops them from a game's tags; the writer writes them from the game itself.
 bool IsDerivedTag(std::string_view name);
