@@ -1,6 +1,7 @@
 // Making a move: the record, the board, the rules' state, the end of the game
 // and the events, in the one order every caller relies on.
 #include "chess/ChessGame.h"
+#include "chess/Letters.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ int MaterialWeight(char c) {
         default:
             return 0;
     }
-}
-
-char Upper(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "chess/ChessGame.h"
+#include "chess/Letters.h"
 
 namespace {
 
@@ -14,10 +15,8 @@ bool IsAcceptedLetter(char c) {
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
-        return lower(x) == lower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chess/ChessGame.h"
+#include "chess/Letters.h"
 #include "chess/NotationMessages.h"
 
 namespace {
@@ -16,10 +17,6 @@ struct TCastlingLetter {
 
 constexpr TCastlingLetter CastlingLetters[] = {
     {'K', WhiteKingSide}, {'Q', WhiteQueenSide}, {'k', BlackKingSide}, {'q', BlackQueenSide}};
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
 
 std::vector<std::string_view> Fields(std::string_view text) {
     std::vector<std::string_view> fields;

@@ -8,6 +8,7 @@
 
 #include "chess/ChessGame.h"
 #include "chess/GameReplay.h"
+#include "chess/Letters.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ constexpr std::array<std::pair<TGameResult, std::string_view>, 4> ResultTokens =
 
 // Tags that follow from the game and are never taken from its tag list.
 constexpr std::array<std::string_view, 4> DerivedTags = {"Result", "SetUp", "FEN", "PlyCount"};
-
-char Upper(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
-}
 
 void StepForward(int& n, int& s) {
     if (s == 0) {

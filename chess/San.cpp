@@ -6,6 +6,7 @@
 
 #include "chess/ChessGame.h"
 #include "chess/GameReplay.h"
+#include "chess/Letters.h"
 
 namespace {
 
@@ -21,14 +22,6 @@ bool IsAnyFile(char c) {
 
 bool IsRankDigit(char c) {
     return c >= '1' && c <= '8';
-}
-
-char Upper(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
-}
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
 }
 
 bool IsPieceLetter(char c) {

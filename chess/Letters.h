@@ -1,0 +1,18 @@
+// The characters the board and the notations are written in: letter case and
+// blanks.
+#pragma once
+
+// ASCII letter case; any other character stays as it is.
+inline constexpr char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+}
+
+inline constexpr char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
+
+// White space between the words of a text: space, tab, line ends, form feed
+// and vertical tab.
+inline constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
