@@ -1,16 +1,15 @@
 // Starting a game at a given position, as a FEN line or a PGN game's set-up
 // describes it.
 #include <algorithm>
-#include <cstring>
 
 #include "chess/ChessGame.h"
+#include "chess/Letters.h"
 
 namespace {
 
 char SquareLetter(const std::string& position, int index) {
     if (index >= int(position.size())) return ' ';
-    const char c = position[index];
-    return c != '\0' && std::strchr("PNBRQKpnbrqk", c) != nullptr ? c : ' ';
+    return IsPieceLetter(position[index]) ? position[index] : ' ';
 }
 
 bool OnEnPassantRank(Square sq) {

@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr char AcceptedLetters[] = " PNBRQKpnbrqk";
-
-bool IsAcceptedLetter(char c) {
-    return c != '\0' && std::strchr(AcceptedLetters, c) != nullptr;
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return Lower(x) == Lower(y); });
@@ -48,8 +42,9 @@ void TChessGame::SetPosition(std::string_view value) {
     std::memset(Board_, ' ', BoardCells - 1);
     Board_[BoardCells - 1] = '\0';
     const std::size_t count = std::min<std::size_t>(value.size(), SquareCount);
+    // Anything but a piece's letter leaves its square empty.
     for (std::size_t k = 0; k < count && value[k] != '\0'; ++k) {
-        if (IsAcceptedLetter(value[k])) Board_[k + 1] = value[k];
+        if (IsPieceLetter(value[k])) Board_[k + 1] = value[k];
     }
     if (EqualsIgnoringCase(value, "init") || EqualsIgnoringCase(value, "newgame")) {
         Board_[0] = '_';

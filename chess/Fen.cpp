@@ -30,10 +30,6 @@ std::vector<std::string_view> Fields(std::string_view text) {
     return fields;
 }
 
-bool IsPieceLetter(char c) {
-    return std::string_view("PNBRQKpnbrqk").find(c) != std::string_view::npos;
-}
-
 // --- Writing ------------------------------------------------------------------
 
 std::string Placement(const std::string& position) {

@@ -1,6 +1,8 @@
-// The characters the board and the notations are written in: letter case and
-// blanks.
+// The characters the board and the notations are written in: letter case,
+// blanks and the pieces' letters.
 #pragma once
+
+#include <string_view>
 
 // ASCII letter case; any other character stays as it is.
 inline constexpr char Upper(char c) {
@@ -15,4 +17,9 @@ inline constexpr char Lower(char c) {
 // and vertical tab.
 inline constexpr bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// A piece's letter on the board: "PNBRQK" for White, "pnbrqk" for Black.
+inline constexpr bool IsPieceLetter(char c) {
+    return std::string_view("PNBRQKpnbrqk").find(c) != std::string_view::npos;
 }

@@ -24,7 +24,9 @@ bool IsRankDigit(char c) {
     return c >= '1' && c <= '8';
 }
 
-bool IsPieceLetter(char c) {
+// The letter at the start of a piece's move: upper case only ("b" is a file);
+// a pawn's "P" is taken too.
+bool IsSanPieceLetter(char c) {
     return c == 'N' || c == 'B' || c == 'R' || c == 'Q' || c == 'K' || c == 'P';
 }
 
@@ -133,7 +135,7 @@ std::optional<TSanPattern> ParseSquares(std::string_view text) {
 // "Nf3", "Nbd7", "R1a3", "Qh4xe1", "exd5", "e8=Q", "Pe4".
 std::optional<TSanPattern> ParsePieceMove(std::string_view text) {
     TSanPattern pattern;
-    if (!text.empty() && IsPieceLetter(text[0])) {
+    if (!text.empty() && IsSanPieceLetter(text[0])) {
         pattern.PieceLetter = text[0];
         text.remove_prefix(1);
     }
