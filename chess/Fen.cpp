@@ -62,7 +62,7 @@ std::string CastlingField(const TGameStart& position) {
 
 std::string SquareField(Square sq) {
     if (sq < 1 || sq > SquareCount) return "-";
-    return {char('a' + TChessGame::FileOf(sq) - 1), char('0' + TChessGame::RankOf(sq))};
+    return SquareText(sq);
 }
 
 // --- Reading --------------------------------------------------------------------

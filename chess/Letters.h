@@ -1,8 +1,11 @@
 // The characters the board and the notations are written in: letter case,
-// blanks and the pieces' letters.
+// blanks, the pieces' letters and the squares' names.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "chess/ChessTypes.h"
 
 // ASCII letter case; any other character stays as it is.
 inline constexpr char Upper(char c) {
@@ -22,4 +25,9 @@ inline constexpr bool IsBlank(char c) {
 // A piece's letter on the board: "PNBRQK" for White, "pnbrqk" for Black.
 inline constexpr bool IsPieceLetter(char c) {
     return std::string_view("PNBRQKpnbrqk").find(c) != std::string_view::npos;
+}
+
+// A square's name as SAN and FEN write it: "e4". Squares run a8, b8 ... h1.
+inline std::string SquareText(Square sq) {
+    return {char('a' + (sq - 1) % 8), char('8' - (sq - 1) / 8)};
 }

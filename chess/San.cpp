@@ -34,10 +34,6 @@ bool Contains(std::string_view set, char c) {
     return set.find(c) != std::string_view::npos;
 }
 
-std::string SquareText(Square sq) {
-    return {char('a' + TChessGame::FileOf(sq) - 1), char('0' + TChessGame::RankOf(sq))};
-}
-
 Square SquareFrom(char file, char rank) {
     return TChessGame::SquareFromFileRank(Lower(file) - 'a' + 1, rank - '0');
 }
