@@ -97,6 +97,10 @@ public:
     bool FirstWhiteToMove() const { return FirstWhiteToMove_; }
     int LastMove() const { return LastMove_; }
     bool LastWhiteToMove() const { return LastWhiteToMove_; }
+    // No half-move is recorded yet: the record holds only the game's first position.
+    bool NothingRecorded() const {
+        return LastMove_ == FirstMove_ && LastWhiteToMove_ == FirstWhiteToMove_;
+    }
     // The halfmove clock of the record's first position: 0 after a reset.
     int FirstHalfmoveClock() const { return FirstHalfmoveClock_; }
     // The record entry for move number n and side column s (0 White, 1 Black);

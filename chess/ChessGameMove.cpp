@@ -48,9 +48,7 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq, char promotion) {
     bool draw = false;
 
     // A game set up with Black to move starts its record at Black's half-move.
-    if (LastMove_ == FirstMove_ && LastWhiteToMove_ == FirstWhiteToMove_ &&
-        CurrentMove_ == FirstMove_ && !WhiteToMove_)
-        FirstWhiteToMove_ = false;
+    if (NothingRecorded() && CurrentMove_ == FirstMove_ && !WhiteToMove_) FirstWhiteToMove_ = false;
 
     // The position before the move, with the move made from it.
     MoveInfo& before = WritableEntry(CurrentMove_, WhiteToMove_ ? 0 : 1);

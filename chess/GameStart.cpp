@@ -29,10 +29,6 @@ bool IsPawn(char c) {
     return c == 'P' || c == 'p';
 }
 
-bool NothingRecorded(const TChessGame& game) {
-    return game.LastMove() == game.FirstMove() && game.LastWhiteToMove() == game.FirstWhiteToMove();
-}
-
 // The position after the half-move made from entry (n, s) is one half-move on.
 void StepBack(int& n, int& s) {
     if (s == 1) {
@@ -73,7 +69,7 @@ TGameStart DisplayedPosition(const TChessGame& game) {
 }
 
 TGameStart FirstRecordedPosition(const TChessGame& game) {
-    if (NothingRecorded(game)) return DisplayedPosition(game);
+    if (game.NothingRecorded()) return DisplayedPosition(game);
     const MoveInfo& first = game.RecordEntry(game.FirstMove(), game.FirstWhiteToMove() ? 0 : 1);
     TGameStart start;
     start.Position.assign(first.Position.begin(), first.Position.end());
@@ -86,7 +82,7 @@ TGameStart FirstRecordedPosition(const TChessGame& game) {
 }
 
 int HalfmoveClock(const TChessGame& game) {
-    if (NothingRecorded(game)) return game.FirstHalfmoveClock();
+    if (game.NothingRecorded()) return game.FirstHalfmoveClock();
     const int firstN = game.FirstMove(), firstS = game.FirstWhiteToMove() ? 0 : 1;
     int n = game.CurrentMove(), s = game.WhiteToMove() ? 0 : 1;
     int count = 0;
