@@ -250,6 +250,11 @@ protected:
     TThreadPriority& ThinkingPriorityField() { return ThinkingPriority_; }
 
 private:
+    // Rank 6 or rank 3: where an en-passant square can be.
+    static bool OnEnPassantRank(Square sq) {
+        return (sq >= A6 && sq <= H6) || (sq >= A3 && sq <= H3);
+    }
+
     // The rule tests share their work through these.
     char At(Square sq, Square oldSq, Square newSq, char moved) const;
     bool KingAttacked(char king, Square oldSq, Square newSq) const;

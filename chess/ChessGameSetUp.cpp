@@ -12,10 +12,6 @@ char SquareLetter(const std::string& position, int index) {
     return IsPieceLetter(position[index]) ? position[index] : ' ';
 }
 
-bool OnEnPassantRank(Square sq) {
-    return (sq >= A6 && sq <= H6) || (sq >= A3 && sq <= H3);
-}
-
 }  // namespace
 
 void TChessGame::SetUpGame(const TGameStart& start) {

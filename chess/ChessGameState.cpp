@@ -86,9 +86,7 @@ void TChessGame::SetWhiteToMove(bool value) {
 }
 
 void TChessGame::SetEnPassant(Square value) {
-    const bool onRankSix = value >= A6 && value <= H6;
-    const bool onRankThree = value >= A3 && value <= H3;
-    if (!onRankSix && !onRankThree) return;
+    if (!OnEnPassantRank(value)) return;
     StopThinking();
     EnPassant_ = value;
 }
