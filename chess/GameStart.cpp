@@ -2,6 +2,8 @@
 // of a game read as starts.
 #include "chess/GameStart.h"
 
+#include <string_view>
+
 #include "chess/ChessGame.h"
 
 namespace {
@@ -21,7 +23,7 @@ constexpr TCastlingHome CastlingHomes[] = {
     {BlackQueenSide, E8, 'k', A8, 'r'},
 };
 
-char SquareOf(const std::string& position, Square sq) {
+char SquareOf(std::string_view position, Square sq) {
     return sq >= 1 && sq <= position.size() ? position[sq - 1] : ' ';
 }
 
@@ -89,7 +91,7 @@ int HalfmoveClock(const TChessGame& game) {
     while (n > firstN || (n == firstN && s > firstS)) {
         StepBack(n, s);
         const MoveInfo& entry = game.RecordEntry(n, s);
-        const std::string before(entry.Position.begin(), entry.Position.end());
+        const std::string_view before(entry.Position.data(), entry.Position.size());
         if (IsPawn(SquareOf(before, entry.OldSq)) || SquareOf(before, entry.NewSq) != ' ')
             return count;
         ++count;
