@@ -97,6 +97,10 @@ public:
     bool FirstWhiteToMove() const { return FirstWhiteToMove_; }
     int LastMove() const { return LastMove_; }
     bool LastWhiteToMove() const { return LastWhiteToMove_; }
+    // No half-move is recorded yet: the record holds only the game's first position.
+    bool NothingRecorded() const {
+        return LastMove_ == FirstMove_ && LastWhiteToMove_ == FirstWhiteToMove_;
+    }
     // The halfmove clock of the record's first position: 0 after a reset.
     int FirstHalfmoveClock() const { return FirstHalfmoveClock_; }
     // The record entry for move number n and side column s (0 White, 1 Black);
@@ -246,6 +250,11 @@ protected:
     TThreadPriority& ThinkingPriorityField() { return ThinkingPriority_; }
 
 private:
+    // Rank 6 or rank 3: where an en-passant square can be.
+    static bool OnEnPassantRank(Square sq) {
+        return (sq >= A6 && sq <= H6) || (sq >= A3 && sq <= H3);
+    }
+
     // The rule tests share their work through these.
     char At(Square sq, Square oldSq, Square newSq, char moved) const;
     bool KingAttacked(char king, Square oldSq, Square newSq) const;

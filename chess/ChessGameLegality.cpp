@@ -7,15 +7,12 @@
 #include <cstring>
 
 #include "chess/ChessGame.h"
+#include "chess/Letters.h"
 
 namespace {
 
 bool IsOnBoard(Square sq) {
     return sq >= 1 && sq <= 64;
-}
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
 }
 
 struct Step {

@@ -1,6 +1,7 @@
 // Making a move: the record, the board, the rules' state, the end of the game
 // and the events, in the one order every caller relies on.
 #include "chess/ChessGame.h"
+#include "chess/Letters.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ int MaterialWeight(char c) {
         default:
             return 0;
     }
-}
-
-char Upper(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
 }
 
 }  // namespace
@@ -51,9 +48,7 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq, char promotion) {
     bool draw = false;
 
     // A game set up with Black to move starts its record at Black's half-move.
-    if (LastMove_ == FirstMove_ && LastWhiteToMove_ == FirstWhiteToMove_ &&
-        CurrentMove_ == FirstMove_ && !WhiteToMove_)
-        FirstWhiteToMove_ = false;
+    if (NothingRecorded() && CurrentMove_ == FirstMove_ && !WhiteToMove_) FirstWhiteToMove_ = false;
 
     // The position before the move, with the move made from it.
     MoveInfo& before = WritableEntry(CurrentMove_, WhiteToMove_ ? 0 : 1);

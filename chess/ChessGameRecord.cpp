@@ -41,8 +41,7 @@ bool TChessGame::GotoMove(int moveNumber, bool whiteToMove) {
     // Before the first move nothing is recorded yet: the board already shows
     // the game's only position, and any other jump would load an entry that
     // was never written (or an earlier game's).
-    if (LastMove_ == FirstMove_ && LastWhiteToMove_ == FirstWhiteToMove_)
-        return moveNumber == CurrentMove_ && whiteToMove == WhiteToMove_;
+    if (NothingRecorded()) return moveNumber == CurrentMove_ && whiteToMove == WhiteToMove_;
 
     CurrentMove_ = moveNumber;
     WhiteToMove_ = whiteToMove;

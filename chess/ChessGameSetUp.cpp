@@ -1,29 +1,25 @@
 // Starting a game at a given position, as a FEN line or a PGN game's set-up
 // describes it.
 #include <algorithm>
-#include <cstring>
 
 #include "chess/ChessGame.h"
+#include "chess/Letters.h"
 
 namespace {
 
 char SquareLetter(const std::string& position, int index) {
     if (index >= int(position.size())) return ' ';
-    const char c = position[index];
-    return c != '\0' && std::strchr("PNBRQKpnbrqk", c) != nullptr ? c : ' ';
-}
-
-bool OnEnPassantRank(Square sq) {
-    return (sq >= A6 && sq <= H6) || (sq >= A3 && sq <= H3);
+    return IsPieceLetter(position[index]) ? position[index] : ' ';
 }
 
 }  // namespace
 
 void TChessGame::SetUpGame(const TGameStart& start) {
-    StopThinking();
+    // A new game first (which halts computer play and clears the game-over
+    // flag), then everything the start says in place of the standard start.
+    ResetGame();
     Board_[0] = ' ';
     for (int k = 0; k < SquareCount; ++k) Board_[k + 1] = SquareLetter(start.Position, k);
-    Board_[BoardCells - 1] = '\0';
 
     WhiteToMove_ = start.WhiteToMove;
     CurrentMove_ = std::clamp(start.MoveNumber, 1, MaxStartMoveNumber);
@@ -33,9 +29,8 @@ void TChessGame::SetUpGame(const TGameStart& start) {
     EnPassant_ = OnEnPassantRank(start.EnPassant) ? start.EnPassant : None;
     FirstHalfmoveClock_ = std::clamp(start.HalfmoveClock, 0, MaxHalfmoveClock);
 
-    // An earlier game's entries below the start would count as positions of
-    // this one in the repetition test, and unwritten entries all read alike:
-    // the table starts empty and holds the start position at once.
+    // The repetition test reads only this game's entries: the old game's
+    // record is dropped to free its memory. The new one holds the start at once.
     GameRecord_.assign(2, {});
     RecordPosition(WritableEntry(CurrentMove_, WhiteToMove_ ? 0 : 1));
     Paint();

@@ -4,20 +4,13 @@
 #include <cstring>
 
 #include "chess/ChessGame.h"
+#include "chess/Letters.h"
 
 namespace {
 
-constexpr char AcceptedLetters[] = " PNBRQKpnbrqk";
-
-bool IsAcceptedLetter(char c) {
-    return c != '\0' && std::strchr(AcceptedLetters, c) != nullptr;
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
-        return lower(x) == lower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 }  // namespace
@@ -49,8 +42,9 @@ void TChessGame::SetPosition(std::string_view value) {
     std::memset(Board_, ' ', BoardCells - 1);
     Board_[BoardCells - 1] = '\0';
     const std::size_t count = std::min<std::size_t>(value.size(), SquareCount);
+    // Anything but a piece's letter leaves its square empty.
     for (std::size_t k = 0; k < count && value[k] != '\0'; ++k) {
-        if (IsAcceptedLetter(value[k])) Board_[k + 1] = value[k];
+        if (IsPieceLetter(value[k])) Board_[k + 1] = value[k];
     }
     if (EqualsIgnoringCase(value, "init") || EqualsIgnoringCase(value, "newgame")) {
         Board_[0] = '_';
@@ -92,9 +86,7 @@ void TChessGame::SetWhiteToMove(bool value) {
 }
 
 void TChessGame::SetEnPassant(Square value) {
-    const bool onRankSix = value >= A6 && value <= H6;
-    const bool onRankThree = value >= A3 && value <= H3;
-    if (!onRankSix && !onRankThree) return;
+    if (!OnEnPassantRank(value)) return;
     StopThinking();
     EnPassant_ = value;
 }

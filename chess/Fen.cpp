@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chess/ChessGame.h"
+#include "chess/Letters.h"
 #include "chess/NotationMessages.h"
 
 namespace {
@@ -17,10 +18,6 @@ struct TCastlingLetter {
 constexpr TCastlingLetter CastlingLetters[] = {
     {'K', WhiteKingSide}, {'Q', WhiteQueenSide}, {'k', BlackKingSide}, {'q', BlackQueenSide}};
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
 std::vector<std::string_view> Fields(std::string_view text) {
     std::vector<std::string_view> fields;
     std::size_t i = 0;
@@ -31,10 +28,6 @@ std::vector<std::string_view> Fields(std::string_view text) {
         if (i > start) fields.push_back(text.substr(start, i - start));
     }
     return fields;
-}
-
-bool IsPieceLetter(char c) {
-    return std::string_view("PNBRQKpnbrqk").find(c) != std::string_view::npos;
 }
 
 // --- Writing ------------------------------------------------------------------
@@ -69,7 +62,7 @@ std::string CastlingField(const TGameStart& position) {
 
 std::string SquareField(Square sq) {
     if (sq < 1 || sq > SquareCount) return "-";
-    return {char('a' + TChessGame::FileOf(sq) - 1), char('0' + TChessGame::RankOf(sq))};
+    return SquareText(sq);
 }
 
 // --- Reading --------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // of a game read as starts.
 #include "chess/GameStart.h"
 
+#include <string_view>
+
 #include "chess/ChessGame.h"
 
 namespace {
@@ -21,16 +23,12 @@ constexpr TCastlingHome CastlingHomes[] = {
     {BlackQueenSide, E8, 'k', A8, 'r'},
 };
 
-char SquareOf(const std::string& position, Square sq) {
+char SquareOf(std::string_view position, Square sq) {
     return sq >= 1 && sq <= position.size() ? position[sq - 1] : ' ';
 }
 
 bool IsPawn(char c) {
     return c == 'P' || c == 'p';
-}
-
-bool NothingRecorded(const TChessGame& game) {
-    return game.LastMove() == game.FirstMove() && game.LastWhiteToMove() == game.FirstWhiteToMove();
 }
 
 // The position after the half-move made from entry (n, s) is one half-move on.
@@ -73,7 +71,7 @@ TGameStart DisplayedPosition(const TChessGame& game) {
 }
 
 TGameStart FirstRecordedPosition(const TChessGame& game) {
-    if (NothingRecorded(game)) return DisplayedPosition(game);
+    if (game.NothingRecorded()) return DisplayedPosition(game);
     const MoveInfo& first = game.RecordEntry(game.FirstMove(), game.FirstWhiteToMove() ? 0 : 1);
     TGameStart start;
     start.Position.assign(first.Position.begin(), first.Position.end());
@@ -86,14 +84,14 @@ TGameStart FirstRecordedPosition(const TChessGame& game) {
 }
 
 int HalfmoveClock(const TChessGame& game) {
-    if (NothingRecorded(game)) return game.FirstHalfmoveClock();
+    if (game.NothingRecorded()) return game.FirstHalfmoveClock();
     const int firstN = game.FirstMove(), firstS = game.FirstWhiteToMove() ? 0 : 1;
     int n = game.CurrentMove(), s = game.WhiteToMove() ? 0 : 1;
     int count = 0;
     while (n > firstN || (n == firstN && s > firstS)) {
         StepBack(n, s);
         const MoveInfo& entry = game.RecordEntry(n, s);
-        const std::string before(entry.Position.begin(), entry.Position.end());
+        const std::string_view before(entry.Position.data(), entry.Position.size());
         if (IsPawn(SquareOf(before, entry.OldSq)) || SquareOf(before, entry.NewSq) != ' ')
             return count;
         ++count;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "chess/GameStart.h"
+#include "chess/GameText.h"
 #include "chess/Utf8.h"
 
 namespace {
@@ -124,7 +125,10 @@ std::string BinaryTextMessage() {
 }
 
 std::string TooLargeTextMessage() {
-    return "Plik jest za duży: partie i pozycje można wczytać z pliku o rozmiarze do 64 MB.";
+    constexpr std::uintmax_t megabyte = 1024 * 1024;
+    static_assert(MaxGameTextSize % megabyte == 0, "the limit is told in whole megabytes");
+    return "Plik jest za duży: partie i pozycje można wczytać z pliku o rozmiarze do " +
+           Number(long(MaxGameTextSize / megabyte)) + " MB.";
 }
 
 std::string NotAGameMessage() {

@@ -1,10 +1,8 @@
 #include "chess/PgnLexer.h"
 
-namespace {
+#include "chess/Letters.h"
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
+namespace {
 
 bool IsAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

@@ -202,16 +202,10 @@ TScannedGame ScanGame(TPgnLexer& lexer, std::size_t keptMoves) {
     return game;
 }
 
-std::string TagOf(const TScannedGame& game, std::string_view name) {
-    for (const TPgnTag& tag : game.Tags)
-        if (tag.Name == name) return tag.Value;
-    return {};
-}
-
 // The game's start: its FEN tag (unless SetUp says "0"), else the standard one.
 bool StartOf(const TScannedGame& game, TGameStart& start, std::string& reason) {
-    const std::string fen = TagOf(game, "FEN");
-    if (fen.empty() || TagOf(game, "SetUp") == "0") return true;
+    const std::string fen = TagValue(game.Tags, "FEN");
+    if (fen.empty() || TagValue(game.Tags, "SetUp") == "0") return true;
     TFenReading reading = ReadFen(fen);
     if (!reading.Start) {
         reason = reading.Reason;
@@ -223,11 +217,11 @@ bool StartOf(const TScannedGame& game, TGameStart& start, std::string& reason) {
 
 TGameSummary Summarize(const TScannedGame& game, int line) {
     TGameSummary summary;
-    summary.Event = TagOf(game, "Event");
-    summary.White = TagOf(game, "White");
-    summary.Black = TagOf(game, "Black");
-    summary.Date = TagOf(game, "Date");
-    summary.Result = TagOf(game, "Result");
+    summary.Event = TagValue(game.Tags, "Event");
+    summary.White = TagValue(game.Tags, "White");
+    summary.Black = TagValue(game.Tags, "Black");
+    summary.Date = TagValue(game.Tags, "Date");
+    summary.Result = TagValue(game.Tags, "Result");
     if (summary.Result.empty()) summary.Result = game.Termination;
     if (summary.Result.empty()) summary.Result = ResultText(TGameResult::Unfinished);
     summary.Line = line;
@@ -249,7 +243,7 @@ TGameSummary Summarize(const TScannedGame& game, int line) {
 
 TGameResult ResultOf(const TScannedGame& game) {
     TGameResult result = TGameResult::Unfinished;
-    if (!ReadResult(game.Termination, result)) ReadResult(TagOf(game, "Result"), result);
+    if (!ReadResult(game.Termination, result)) ReadResult(TagValue(game.Tags, "Result"), result);
     return result;
 }
 
@@ -324,9 +318,8 @@ TGameReading ReadPgnGame(std::string_view text, const TPgnGameEntry& entry) {
         return reading;
     }
     for (const TPgnTag& tag : game.Tags) {
-        const bool derived = tag.Name == "Result" || tag.Name == "SetUp" || tag.Name == "FEN" ||
-                             tag.Name == "PlyCount";
-        if (!derived && record.Tag(tag.Name).empty()) record.SetTag(tag.Name, tag.Value);
+        if (!IsDerivedTag(tag.Name) && record.Tag(tag.Name).empty())
+            record.SetTag(tag.Name, tag.Value);
     }
     reading.Game = std::move(record);
     PlayMoves(game, reading);

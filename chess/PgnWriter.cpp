@@ -28,17 +28,10 @@ constexpr std::array<TRosterTag, 6> RosterBeforeResult = {{
     {"Black", "?"},
 }};
 
-// Tags that follow from the game and are never taken from its tag list.
-constexpr std::array<std::string_view, 4> DerivedTags = {"Result", "SetUp", "FEN", "PlyCount"};
-
 bool IsRosterTag(std::string_view name) {
     for (const TRosterTag& tag : RosterBeforeResult)
         if (tag.Name == name) return true;
     return false;
-}
-
-bool IsDerivedTag(std::string_view name) {
-    return std::find(DerivedTags.begin(), DerivedTags.end(), name) != DerivedTags.end();
 }
 
 // A tag name is a letter followed by letters, digits and underscores.

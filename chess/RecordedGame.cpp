@@ -2,11 +2,13 @@
 // game onto a board.
 #include "chess/RecordedGame.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "chess/ChessGame.h"
 #include "chess/GameReplay.h"
+#include "chess/Letters.h"
 
 namespace {
 
@@ -17,9 +19,8 @@ constexpr std::array<std::pair<TGameResult, std::string_view>, 4> ResultTokens =
     {TGameResult::Unfinished, "*"},
 }};
 
-char Upper(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
-}
+// Tags that follow from the game and are never taken from its tag list.
+constexpr std::array<std::string_view, 4> DerivedTags = {"Result", "SetUp", "FEN", "PlyCount"};
 
 void StepForward(int& n, int& s) {
     if (s == 0) {
@@ -134,6 +135,16 @@ private:
 
 }  // namespace
 
+std::string TagValue(const std::vector<TPgnTag>& tags, std::string_view name) {
+    for (const TPgnTag& tag : tags)
+        if (tag.Name == name) return tag.Value;
+    return {};
+}
+
+bool IsDerivedTag(std::string_view name) {
+    return std::find(DerivedTags.begin(), DerivedTags.end(), name) != DerivedTags.end();
+}
+
 std::string ResultText(TGameResult result) {
     for (const auto& [value, token] : ResultTokens)
         if (value == result) return std::string(token);
@@ -151,9 +162,7 @@ bool ReadResult(std::string_view text, TGameResult& result) {
 }
 
 std::string TRecordedGame::Tag(std::string_view name) const {
-    for (const TPgnTag& tag : Tags)
-        if (tag.Name == name) return tag.Value;
-    return {};
+    return TagValue(Tags, name);
 }
 
 void TRecordedGame::SetTag(std::string_view name, std::string value) {

@@ -18,6 +18,13 @@ struct TPgnTag {
     std::string Value;  // UTF-8, without escapes
 };
 
+// The value of the first tag of that name, or an empty text when there is none.
+std::string TagValue(const std::vector<TPgnTag>& tags, std::string_view name);
+
+// Result, SetUp, FEN and PlyCount: tags that follow from the game. The reader
+// drops them from a game's tags; the writer writes them from the game itself.
+bool IsDerivedTag(std::string_view name);
+
 enum class TGameResult { Unfinished, WhiteWins, BlackWins, Draw };
 
 // "1-0", "0-1", "1/2-1/2" or "*".
@@ -28,8 +35,8 @@ bool ReadResult(std::string_view text, TGameResult& result);
 struct TRecordedGame {
     TGameStart Start;
     std::vector<TGameMove> Moves;
-    // The tags as given (Event, Site, Date, White, ...), without Result, SetUp,
-    // FEN and PlyCount: those follow from the game when it is written.
+    // The tags as given (Event, Site, Date, White, ...), without the derived
+    // ones (IsDerivedTag).
     std::vector<TPgnTag> Tags;
     TGameResult Result = TGameResult::Unfinished;
 

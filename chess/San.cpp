@@ -6,6 +6,7 @@
 
 #include "chess/ChessGame.h"
 #include "chess/GameReplay.h"
+#include "chess/Letters.h"
 
 namespace {
 
@@ -23,24 +24,14 @@ bool IsRankDigit(char c) {
     return c >= '1' && c <= '8';
 }
 
-char Upper(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
-}
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-}
-
-bool IsPieceLetter(char c) {
+// The letter at the start of a piece's move: upper case only ("b" is a file);
+// a pawn's "P" is taken too.
+bool IsSanPieceLetter(char c) {
     return c == 'N' || c == 'B' || c == 'R' || c == 'Q' || c == 'K' || c == 'P';
 }
 
 bool Contains(std::string_view set, char c) {
     return set.find(c) != std::string_view::npos;
-}
-
-std::string SquareText(Square sq) {
-    return {char('a' + TChessGame::FileOf(sq) - 1), char('0' + TChessGame::RankOf(sq))};
 }
 
 Square SquareFrom(char file, char rank) {
@@ -140,7 +131,7 @@ std::optional<TSanPattern> ParseSquares(std::string_view text) {
 // "Nf3", "Nbd7", "R1a3", "Qh4xe1", "exd5", "e8=Q", "Pe4".
 std::optional<TSanPattern> ParsePieceMove(std::string_view text) {
     TSanPattern pattern;
-    if (!text.empty() && IsPieceLetter(text[0])) {
+    if (!text.empty() && IsSanPieceLetter(text[0])) {
         pattern.PieceLetter = text[0];
         text.remove_prefix(1);
     }

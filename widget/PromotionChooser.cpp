@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "chess/Letters.h"
 #include "platform/gui/PixelRatio.h"
 #include "widget/ChessBrd.h"
 
@@ -48,10 +49,6 @@ int TileOfLetter(int key) {
     }
 }
 
-int Upper(char c) {
-    return c >= 'a' && c <= 'z' ? c - 32 : c;
-}
-
 }  // namespace
 
 TPromotionChooser::TPromotionChooser(TChessBrd& board) : QWidget(&board), board_(board) {
@@ -89,7 +86,7 @@ void TPromotionChooser::Close() {
 
 char TPromotionChooser::PieceOnTile(int i) const {
     if (i < 0 || i >= TileCount) return ' ';
-    return white_ ? char(Upper(Pieces[i])) : Pieces[i];
+    return white_ ? Upper(Pieces[i]) : Pieces[i];
 }
 
 // The target square is on the board's top or bottom row; the column goes

@@ -58,6 +58,17 @@ TEST(SetUpGame, StartsAFreshRecordAtTheGivenMoveAndSide) {
     EXPECT_EQ(game.FirstHalfmoveClock(), 0);
 }
 
+// A mate handler that keeps the ended game leaves the game-over flag set; a
+// game set up after it is a new game, which computer play may go on with.
+TEST(SetUpGame, ClearsTheGameOverFlagOfAKeptMate) {
+    TChessGame game;
+    game.OnMate = [](TChessGame&, Square, Square) {};
+    PlaySquares(game, FoolsMate);
+    ASSERT_TRUE(game.GameOver());
+    SetUpFen(game, "4k3/8/8/8/8/8/8/4K2R w K - 0 1");
+    EXPECT_FALSE(game.GameOver());
+}
+
 TEST(GotoAfterListLine, ShowsThePositionAfterTheLinesMoveFromMoveOne) {
     TChessGame game;
     PlaySquares(game, "E2E4 E7E5 G1F3");

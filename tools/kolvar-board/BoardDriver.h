@@ -21,8 +21,8 @@
 #pragma once
 
 #include <iosfwd>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
