@@ -96,7 +96,6 @@ public:
     void UndoMove();
     bool InCheck(int side) const;
     bool Attacked(int sq, int bySide) const;
-    bool Attacked(int sq, int bySide, TBitboard occupied) const;
     int Evaluate() const;
     void PrepareEvalTables();
     // Leaf count; the depth is cut so that the plies stay below MaxPly. A stop
@@ -148,6 +147,7 @@ private:
         TBitboard Pinned;    // own pieces that alone shield it from an enemy slider
     };
     enum class TVerdict { Legal, Illegal, Unknown };
+    bool Attacked(int sq, int bySide, TBitboard occupied) const;
     TBitboard AttackersOf(int sq, int bySide, TBitboard occupied) const;
     TKingSafety& Safety();
     void FindChecks(TKingSafety& s);
