@@ -237,14 +237,14 @@ void TChessEngine::MarkPvMove() {
 }
 
 // Brings the highest-scored entry from i on to i; the earliest of equal scores
-// wins. Picks come in falling score order, so an entry i that scores as much as
-// the previous pick, or the last entry, is the next pick without a scan.
+// wins. Every caller picks the places of a list in turn from its start, so the
+// places before i hold the picks in falling order: an entry i that scores as
+// much as the previous pick, or the last entry, is the next pick without a scan.
 void TChessEngine::PickBest(int i) {
-    int& picked = PickedScore_[Ply_];
     int end = ListEnd_[Ply_];
-    if (i + 1 == end || (i > ListStart_[Ply_] && Scores_[i] == picked)) return;
+    assert(i == ListStart_[Ply_] || Scores_[i - 1] >= Scores_[BestPlace(Scores_, i, end)]);
+    if (i + 1 == end || (i > ListStart_[Ply_] && Scores_[i] == Scores_[i - 1])) return;
     int at = BestPlace(Scores_, i, end);
-    picked = Scores_[at];
     if (at == i) return;
     std::swap(Moves_[i], Moves_[at]);
     std::swap(Scores_[i], Scores_[at]);
