@@ -3,8 +3,6 @@
 // few of them, so the targets of every piece are first worked out as sets,
 // kind by kind and without branches on the board, and only the pieces that
 // have a target are then listed, in ascending square order.
-#include <cassert>
-
 #include "engine/ChessEngine.h"
 #include "engine/GenerationConstants.h"
 

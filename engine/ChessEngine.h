@@ -134,7 +134,6 @@ private:
     bool CheckOrdinary() const;
     void ValidateCastling();
     void ValidateEnPassant();
-    int FirstKing(int side) const;
 
     // Legality
     struct TKingSafety {

@@ -3,7 +3,6 @@
 // (the king's steps to safe squares, and the other pieces' moves that take the
 // checker or step between it and the king), ordered by falling score. Each
 // entry has the move and score the full list gives it; only its place differs.
-#include <algorithm>
 #include <cassert>
 
 #include "engine/ChessEngine.h"

@@ -3,7 +3,6 @@
 // principal variation, capture value and history.
 #include <algorithm>
 #include <cassert>
-#include <climits>
 #include <utility>
 
 #include "engine/BestPlace.h"
