@@ -153,6 +153,7 @@ private:
     void FindPins(TKingSafety& s);
     TVerdict Verdict(TMove m, TKingSafety& s);
     bool LegalHere(TMove m, TKingSafety& s);
+    bool CastlingPathClear(int to) const;
     TVerdict KingStepVerdict(int to) const;
     bool LegalByMaking(TMove m);
     void MakeMove(TMove m);
@@ -176,7 +177,6 @@ private:
     void AddPawnMoves(int from, bool capturesOnly);
     void AddEnPassant();
     void AddCastling();
-    bool CastlingPathClear(int to) const;
     void GenerateEvasions(TKingSafety& s);
     void AddMovesOnto(int to);
     void AddPawnStepsOnto(int to);
