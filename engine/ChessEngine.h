@@ -206,6 +206,7 @@ private:
     int QuiesceEvasions(int alpha, int beta, int quiescePly, TKingSafety& safety);
     bool QuiesceReply(TMove m, int& alpha, int beta, int quiescePly);
     void OrderTiedAnswers(int first);
+    bool StartsRunOfEqualScores(int i) const;
     bool EvasionsInPickingOrder(TKingSafety& s);
     bool Stopped();
     bool BeyondTables() const;

@@ -148,9 +148,7 @@ int TChessEngine::QuiesceEvasions(int alpha, int beta, int quiescePly, TKingSafe
     int start = ListStart_[Ply_], end = ListEnd_[Ply_];
     if (start == end) return Ply_ - MateScore;
     for (int i = start; i < end; ++i) {
-        if (i + 1 < end && Scores_[i + 1] == Scores_[i] &&
-            (i == start || Scores_[i - 1] != Scores_[i]))
-            OrderTiedAnswers(i);
+        if (StartsRunOfEqualScores(i)) OrderTiedAnswers(i);
         if (QuiesceReply(Moves_[i], alpha, beta, quiescePly)) return beta;
     }
     return alpha;
@@ -173,23 +171,32 @@ void TChessEngine::OrderTiedAnswers(int first) {
     GenerateMoves();
     int fullEnd = ListEnd_[Ply_], higher = 0;
     for (int i = end; i < fullEnd; ++i) higher += Scores_[i] > score;
-    auto isAnswer = [&](int i) {
+    // The place in the run of the answer that is the full list's entry i, -1 if none is.
+    auto answerPlace = [&](int i) {
         for (int k = first; k < last; ++k)
             if (Moves_[k] == Moves_[i]) return k;
         return -1;
     };
     bool moves = false;
     for (int i = end; i < end + higher && !moves; ++i)
-        moves = Scores_[i] == score && isAnswer(i) >= 0;
+        moves = Scores_[i] == score && answerPlace(i) >= 0;
     if (moves)
         for (int i = end; i < end + higher; ++i) PickBest(i);
+    // Only the moves change places: every score of the run is the same.
     for (int i = end + higher, next = first; next < last; ++i) {
         assert(i < fullEnd);
-        int k = Scores_[i] == score ? isAnswer(i) : -1;
+        int k = Scores_[i] == score ? answerPlace(i) : -1;
         if (k >= 0) std::swap(Moves_[k], Moves_[next++]);
     }
     ListStart_[Ply_] = start;
     ListEnd_[Ply_] = ListStart_[Ply_ + 1] = end;
+}
+
+// Whether place i of the current list is the first of two or more equal scores.
+bool TChessEngine::StartsRunOfEqualScores(int i) const {
+    int start = ListStart_[Ply_], end = ListEnd_[Ply_];
+    return i + 1 < end && Scores_[i + 1] == Scores_[i] &&
+           (i == start || Scores_[i - 1] != Scores_[i]);
 }
 
 #ifndef NDEBUG
@@ -199,9 +206,8 @@ void TChessEngine::OrderTiedAnswers(int first) {
 bool TChessEngine::EvasionsInPickingOrder(TKingSafety& s) {
     int start = ListStart_[Ply_], end = ListEnd_[Ply_];
     std::vector<TMoveEntry> answers = CurrentList();
-    for (int i = start; i + 1 < end; ++i)
-        if (Scores_[i + 1] == Scores_[i] && (i == start || Scores_[i - 1] != Scores_[i]))
-            OrderTiedAnswers(i);
+    for (int i = start; i < end; ++i)
+        if (StartsRunOfEqualScores(i)) OrderTiedAnswers(i);
     std::vector<TMoveEntry> ordered = CurrentList(), picked;
     GenerateMoves();
     for (int i = start; i < ListEnd_[Ply_]; ++i) {
