@@ -82,8 +82,10 @@ void TChessEngine::AddStepMoves(int from, int piece, TBitboard steps) {
 }
 
 // Ray by ray, nearest square first, up to and including a piece of the other
-// side; a ray with no piece on it runs to the edge (the square beyond the
-// edge is taken as the nearest one: its ray is empty).
+// side. The squares behind the nearest piece are its own ray in the same
+// direction; on a ray with no piece the nearest is taken to be A8 (index 0)
+// for rays towards lower indices and H1 (63) for the others, whose ray in that
+// direction is empty, so the ray runs to the edge.
 template <std::size_t N>
 void TChessEngine::AddSliderMoves(int from, int piece, const int (&rays)[N]) {
     int out = ListEnd_[Ply_];
