@@ -3,8 +3,6 @@
 // few of them, so the targets of every piece are first worked out as sets,
 // kind by kind and without branches on the board, and only the pieces that
 // have a target are then listed, in ascending square order.
-#include <cassert>
-
 #include "engine/ChessEngine.h"
 #include "engine/GenerationConstants.h"
 
@@ -44,7 +42,7 @@ void TChessEngine::GenerateCaptures() {
     TBitboard occupied = Occupied_[White] | Occupied_[Black];
     TBitboard enemy = Occupied_[XSide_];
     const TBitboard* own = Pieces_[Side_];
-    // targets[sq] is written for the pieces in takers only.
+    // Written for every piece but the pawns, read only for the takers among them.
     TBitboard targets[64];
     TBitboard takers = PawnsWithCaptures();
     auto note = [&](int from, TBitboard t) {

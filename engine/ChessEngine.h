@@ -96,7 +96,6 @@ public:
     void UndoMove();
     bool InCheck(int side) const;
     bool Attacked(int sq, int bySide) const;
-    bool Attacked(int sq, int bySide, TBitboard occupied) const;
     int Evaluate() const;
     void PrepareEvalTables();
     // Leaf count; the depth is cut so that the plies stay below MaxPly. A stop
@@ -135,7 +134,6 @@ private:
     bool CheckOrdinary() const;
     void ValidateCastling();
     void ValidateEnPassant();
-    int FirstKing(int side) const;
 
     // Legality
     struct TKingSafety {
@@ -148,12 +146,14 @@ private:
         TBitboard Pinned;    // own pieces that alone shield it from an enemy slider
     };
     enum class TVerdict { Legal, Illegal, Unknown };
+    bool Attacked(int sq, int bySide, TBitboard occupied) const;
     TBitboard AttackersOf(int sq, int bySide, TBitboard occupied) const;
     TKingSafety& Safety();
     void FindChecks(TKingSafety& s);
     void FindPins(TKingSafety& s);
     TVerdict Verdict(TMove m, TKingSafety& s);
     bool LegalHere(TMove m, TKingSafety& s);
+    bool CastlingPathClear(int to) const;
     TVerdict KingStepVerdict(int to) const;
     bool LegalByMaking(TMove m);
     void MakeMove(TMove m);
@@ -177,7 +177,6 @@ private:
     void AddPawnMoves(int from, bool capturesOnly);
     void AddEnPassant();
     void AddCastling();
-    bool CastlingPathClear(int to) const;
     void GenerateEvasions(TKingSafety& s);
     void AddMovesOnto(int to);
     void AddPawnStepsOnto(int to);
@@ -207,6 +206,7 @@ private:
     int QuiesceEvasions(int alpha, int beta, int quiescePly, TKingSafety& safety);
     bool QuiesceReply(TMove m, int& alpha, int beta, int quiescePly);
     void OrderTiedAnswers(int first);
+    bool StartsRunOfEqualScores(int i) const;
     bool EvasionsInPickingOrder(TKingSafety& s);
     bool Stopped();
     bool BeyondTables() const;
@@ -276,7 +276,6 @@ private:
     int History_[64][64]{};
     TMove Pv_[MaxPly][MaxPly]{};
     int PvLength_[MaxPly]{};
-    int PickedScore_[MaxPly]{};  // per ply: the score of the last move picked
     bool FollowPv_ = false;
     std::uint64_t Nodes_ = 0;
     std::uint64_t QuiesceTreeStart_ = 0;

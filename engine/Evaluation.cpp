@@ -2,8 +2,6 @@
 // position, summed over the pieces (kept up to date as moves are made), plus
 // the pawn-structure and rook-file terms, in hundredths of a pawn for the side
 // to move.
-#include <cassert>
-
 #include "engine/ChessEngine.h"
 
 namespace {

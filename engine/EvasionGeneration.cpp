@@ -3,7 +3,6 @@
 // (the king's steps to safe squares, and the other pieces' moves that take the
 // checker or step between it and the king), ordered by falling score. Each
 // entry has the move and score the full list gives it; only its place differs.
-#include <algorithm>
 #include <cassert>
 
 #include "engine/ChessEngine.h"
@@ -13,22 +12,15 @@
 // checker there or stepping between it and the king.
 void TChessEngine::AddMovesOnto(int to) {
     const TBitboard* own = Pieces_[Side_];
-    TBitboard occupied = Occupied_[White] | Occupied_[Black];
+    TBitboard attackers = AttackersOf(to, Side_, Occupied_[White] | Occupied_[Black]);
+    // A pawn reaches the checker's square by taking, an empty square by a push.
     if ((Occupied_[XSide_] >> to) & 1) {
-        for (TBitboard b = PawnAttackers_[Side_][to] & own[Pawn]; b;)
-            AddMove(PopLowest(b), to, mfPawn | mfCapture);
+        for (TBitboard b = attackers & own[Pawn]; b;) AddMove(PopLowest(b), to, mfPawn | mfCapture);
     } else {
         AddPawnStepsOnto(to);
     }
-    TBitboard movers = KnightTargets_[to] & own[Knight];
-    TBitboard sliders = ((own[Bishop] | own[Queen]) & LineMask_[0][to]) |
-                        ((own[Rook] | own[Queen]) & LineMask_[1][to]);
-    while (sliders) {
-        int from = PopLowest(sliders);
-        if (!(Between_[to][from] & occupied)) movers |= SquareBit(from);
-    }
     int out = ListEnd_[Ply_];
-    while (movers) {
+    for (TBitboard movers = attackers & ~(own[Pawn] | own[King]); movers;) {
         int from = PopLowest(movers);
         AppendMove(out, from, to, Piece_[from]);
     }

@@ -12,5 +12,9 @@ inline constexpr bool RayDescends(int ray) {
     return ray < 4;
 }
 
-// A capture scores this plus ten times the victim's piece code less the attacker's.
+// A capture scores CaptureScore plus ten times the victim's piece code less
+// the attacker's: by victim first, by attacker second.
 inline constexpr int CaptureScore = 1000000;
+inline constexpr int CaptureOrder(int victim, int attacker) {
+    return CaptureScore + 10 * victim - attacker;
+}

@@ -1,8 +1,9 @@
-// Whether a move leaves the mover's king attacked, decided from the checks
-// and pins of the position before it, so that most moves need not be made and
-// taken back to find out. The answer is the same as making the move and
-// asking InCheck; moves where that is not plain (castling, en passant, a side
-// without exactly one king) are left to making them.
+// Legality: whether a move leaves the mover's king attacked, and whether a
+// castling starts out of, crosses or lands in check. It is decided from the
+// checks and pins of the position before the move, so that most moves need not
+// be made and taken back to find out; the answer is the same as making the
+// move and asking InCheck. Moves where that is not plain (castling, en passant,
+// a side without exactly one king) are left to making them.
 #include <cassert>
 
 #include "engine/ChessEngine.h"
@@ -58,6 +59,39 @@ void TChessEngine::FindPins(TKingSafety& s) {
     while (snipers) {
         TBitboard between = Between_[s.King][PopLowest(snipers)] & occupied;
         if (between && !(between & (between - 1))) s.Pinned |= between & Occupied_[Side_];
+    }
+}
+
+bool TChessEngine::IsLegal(TMove m) {
+    if (Ply_ >= MaxPly - 1) return false;  // the per-ply tables are full
+    return LegalHere(m, Safety());
+}
+
+// A node tests all its moves against the checks and pins found once for it.
+bool TChessEngine::LegalHere(TMove m, TKingSafety& s) {
+    assert(m.From < 64 && m.To < 64 && &s == &Safety_[Ply_] && s.ChecksKnown);
+    if ((m.Flags & mfCastle) && (s.Checkers || !CastlingPathClear(m.To))) return false;
+    TVerdict verdict = Verdict(m, s);
+    assert(verdict == TVerdict::Unknown || (verdict == TVerdict::Legal) == LegalByMaking(m));
+    return verdict == TVerdict::Unknown ? LegalByMaking(m) : verdict == TVerdict::Legal;
+}
+
+// The squares between king and rook must be empty, and those the king
+// crosses or lands on not attacked (B1 and B8 may be).
+bool TChessEngine::CastlingPathClear(int to) const {
+    auto empty = [this](Square sq) { return Piece_[sq - 1] == Empty; };
+    auto safe = [this](Square sq) { return !Attacked(sq - 1, XSide_); };
+    switch (to + 1) {
+        case G1:
+            return empty(F1) && empty(G1) && safe(F1) && safe(G1);
+        case C1:
+            return empty(B1) && empty(C1) && empty(D1) && safe(C1) && safe(D1);
+        case G8:
+            return empty(F8) && empty(G8) && safe(F8) && safe(G8);
+        case C8:
+            return empty(B8) && empty(C8) && empty(D8) && safe(C8) && safe(D8);
+        default:
+            return true;
     }
 }
 

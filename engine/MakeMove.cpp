@@ -1,7 +1,7 @@
-// Making and taking back a move on the engine board. Legality is decided
-// here: a move that leaves the mover's king attacked, or a castling out of,
-// through or into check, is refused with the board unchanged. DoMove takes a
-// move generated for the position as it stands.
+// Making and taking back a move on the engine board. DoMove makes a move
+// generated for the position as it stands if it is legal (KingSafety.cpp
+// decides) and otherwise refuses it with the board unchanged; MakeMove makes
+// it without asking.
 #include <cassert>
 
 #include "engine/ChessEngine.h"
@@ -30,25 +30,6 @@ TCastlingRook CastlingRook(int kingTo) {
 
 }  // namespace
 
-// The squares between king and rook must be empty, and those the king
-// crosses or lands on not attacked (B1 and B8 may be).
-bool TChessEngine::CastlingPathClear(int to) const {
-    auto empty = [this](Square sq) { return Piece_[sq - 1] == Empty; };
-    auto safe = [this](Square sq) { return !Attacked(sq - 1, XSide_); };
-    switch (to + 1) {
-        case G1:
-            return empty(F1) && empty(G1) && safe(F1) && safe(G1);
-        case C1:
-            return empty(B1) && empty(C1) && empty(D1) && safe(C1) && safe(D1);
-        case G8:
-            return empty(F8) && empty(G8) && safe(F8) && safe(G8);
-        case C8:
-            return empty(B8) && empty(C8) && empty(D8) && safe(C8) && safe(D8);
-        default:
-            return true;
-    }
-}
-
 void TChessEngine::MoveCastlingRook(int kingTo) {
     TCastlingRook rook = CastlingRook(kingTo);
     if (rook.From < 0) return;
@@ -60,20 +41,6 @@ bool TChessEngine::DoMove(TMove m) {
     if (!IsLegal(m)) return false;
     MakeMove(m);
     return true;
-}
-
-bool TChessEngine::IsLegal(TMove m) {
-    if (Ply_ >= MaxPly - 1) return false;  // the per-ply tables are full
-    return LegalHere(m, Safety());
-}
-
-// A node tests all its moves against the checks and pins found once for it.
-bool TChessEngine::LegalHere(TMove m, TKingSafety& s) {
-    assert(m.From < 64 && m.To < 64 && &s == &Safety_[Ply_] && s.ChecksKnown);
-    if ((m.Flags & mfCastle) && (s.Checkers || !CastlingPathClear(m.To))) return false;
-    TVerdict verdict = Verdict(m, s);
-    assert(verdict == TVerdict::Unknown || (verdict == TVerdict::Legal) == LegalByMaking(m));
-    return verdict == TVerdict::Unknown ? LegalByMaking(m) : verdict == TVerdict::Legal;
 }
 
 // The piece sets, the square array and the piece-square sums change together;

@@ -14,8 +14,7 @@ void TChessEngine::AddMove(int from, int to, int flags) {
     }
     int n = ListEnd_[Ply_]++;
     Moves_[n] = TMove{std::uint8_t(from), std::uint8_t(to), 0, std::uint8_t(flags)};
-    Scores_[n] =
-        (flags & mfCapture) ? CaptureScore + 10 * Piece_[to] - Piece_[from] : History_[from][to];
+    Scores_[n] = (flags & mfCapture) ? CaptureOrder(Piece_[to], Piece_[from]) : History_[from][to];
 }
 
 void TChessEngine::AddPromotions(int from, int to, int flags) {
@@ -60,7 +59,7 @@ void TChessEngine::AddPawnMoves(int from, bool capturesOnly) {
 // A piece's capture, scored by victim first and attacker second.
 void TChessEngine::AppendCapture(int& out, int from, int to, int piece) {
     Moves_[out] = TMove{std::uint8_t(from), std::uint8_t(to), 0, mfCapture};
-    Scores_[out] = CaptureScore + 10 * Piece_[to] - piece;
+    Scores_[out] = CaptureOrder(Piece_[to], piece);
     ++out;
 }
 
@@ -68,8 +67,9 @@ void TChessEngine::AppendCapture(int& out, int from, int to, int piece) {
 // other side; which of the two decides flags and score without a branch.
 void TChessEngine::AppendMove(int& out, int from, int to, int piece) {
     bool capture = (Occupied_[XSide_] >> to) & 1;
+    static_assert(mfCapture == 1);  // the flags are the capture bit itself
     Moves_[out] = TMove{std::uint8_t(from), std::uint8_t(to), 0, std::uint8_t(capture)};
-    Scores_[out] = capture ? CaptureScore + 10 * Piece_[to] - piece : History_[from][to];
+    Scores_[out] = capture ? CaptureOrder(Piece_[to], piece) : History_[from][to];
     ++out;
 }
 
@@ -82,11 +82,12 @@ void TChessEngine::AddStepMoves(int from, int piece, TBitboard steps) {
 }
 
 // Ray by ray, nearest square first, up to and including a piece of the other
-// side; a ray with no piece on it runs to the edge (the square beyond the
-// edge is taken as the nearest one: its ray is empty).
+// side. The squares behind the nearest piece are its own ray in the same
+// direction; on a ray with no piece the nearest is taken to be A8 (index 0)
+// for rays towards lower indices and H1 (63) for the others, whose ray in that
+// direction is empty, so the ray runs to the edge.
 template <std::size_t N>
 void TChessEngine::AddSliderMoves(int from, int piece, const int (&rays)[N]) {
-    static_assert(mfCapture == 1);
     int out = ListEnd_[Ply_];
     TBitboard occupied = Occupied_[White] | Occupied_[Black];
     for (int ray : rays) {

@@ -3,7 +3,6 @@
 // principal variation, capture value and history.
 #include <algorithm>
 #include <cassert>
-#include <climits>
 #include <utility>
 
 #include "engine/BestPlace.h"
@@ -149,9 +148,7 @@ int TChessEngine::QuiesceEvasions(int alpha, int beta, int quiescePly, TKingSafe
     int start = ListStart_[Ply_], end = ListEnd_[Ply_];
     if (start == end) return Ply_ - MateScore;
     for (int i = start; i < end; ++i) {
-        if (i + 1 < end && Scores_[i + 1] == Scores_[i] &&
-            (i == start || Scores_[i - 1] != Scores_[i]))
-            OrderTiedAnswers(i);
+        if (StartsRunOfEqualScores(i)) OrderTiedAnswers(i);
         if (QuiesceReply(Moves_[i], alpha, beta, quiescePly)) return beta;
     }
     return alpha;
@@ -174,23 +171,32 @@ void TChessEngine::OrderTiedAnswers(int first) {
     GenerateMoves();
     int fullEnd = ListEnd_[Ply_], higher = 0;
     for (int i = end; i < fullEnd; ++i) higher += Scores_[i] > score;
-    auto isAnswer = [&](int i) {
+    // The place in the run of the answer that is the full list's entry i, -1 if none is.
+    auto answerPlace = [&](int i) {
         for (int k = first; k < last; ++k)
             if (Moves_[k] == Moves_[i]) return k;
         return -1;
     };
     bool moves = false;
     for (int i = end; i < end + higher && !moves; ++i)
-        moves = Scores_[i] == score && isAnswer(i) >= 0;
+        moves = Scores_[i] == score && answerPlace(i) >= 0;
     if (moves)
         for (int i = end; i < end + higher; ++i) PickBest(i);
+    // Only the moves change places: every score of the run is the same.
     for (int i = end + higher, next = first; next < last; ++i) {
         assert(i < fullEnd);
-        int k = Scores_[i] == score ? isAnswer(i) : -1;
+        int k = Scores_[i] == score ? answerPlace(i) : -1;
         if (k >= 0) std::swap(Moves_[k], Moves_[next++]);
     }
     ListStart_[Ply_] = start;
     ListEnd_[Ply_] = ListStart_[Ply_ + 1] = end;
+}
+
+// Whether place i of the current list is the first of two or more equal scores.
+bool TChessEngine::StartsRunOfEqualScores(int i) const {
+    int start = ListStart_[Ply_], end = ListEnd_[Ply_];
+    return i + 1 < end && Scores_[i + 1] == Scores_[i] &&
+           (i == start || Scores_[i - 1] != Scores_[i]);
 }
 
 #ifndef NDEBUG
@@ -200,9 +206,8 @@ void TChessEngine::OrderTiedAnswers(int first) {
 bool TChessEngine::EvasionsInPickingOrder(TKingSafety& s) {
     int start = ListStart_[Ply_], end = ListEnd_[Ply_];
     std::vector<TMoveEntry> answers = CurrentList();
-    for (int i = start; i + 1 < end; ++i)
-        if (Scores_[i + 1] == Scores_[i] && (i == start || Scores_[i - 1] != Scores_[i]))
-            OrderTiedAnswers(i);
+    for (int i = start; i < end; ++i)
+        if (StartsRunOfEqualScores(i)) OrderTiedAnswers(i);
     std::vector<TMoveEntry> ordered = CurrentList(), picked;
     GenerateMoves();
     for (int i = start; i < ListEnd_[Ply_]; ++i) {
@@ -237,14 +242,14 @@ void TChessEngine::MarkPvMove() {
 }
 
 // Brings the highest-scored entry from i on to i; the earliest of equal scores
-// wins. Picks come in falling score order, so an entry i that scores as much as
-// the previous pick, or the last entry, is the next pick without a scan.
+// wins. Every caller picks the places of a list in turn from its start, so the
+// places before i hold the picks in falling order: an entry i that scores as
+// much as the previous pick, or the last entry, is the next pick without a scan.
 void TChessEngine::PickBest(int i) {
-    int& picked = PickedScore_[Ply_];
     int end = ListEnd_[Ply_];
-    if (i + 1 == end || (i > ListStart_[Ply_] && Scores_[i] == picked)) return;
+    assert(i == ListStart_[Ply_] || Scores_[i - 1] >= Scores_[BestPlace(Scores_, i, end)]);
+    if (i + 1 == end || (i > ListStart_[Ply_] && Scores_[i] == Scores_[i - 1])) return;
     int at = BestPlace(Scores_, i, end);
-    picked = Scores_[at];
     if (at == i) return;
     std::swap(Moves_[i], Moves_[at]);
     std::swap(Scores_[i], Scores_[at]);

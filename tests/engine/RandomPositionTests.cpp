@@ -3,6 +3,7 @@
 // Loading, generation, make/unmake and shallow searches must stay in range
 // (run these under the address and undefined-behaviour sanitizers too) and end;
 // legality, decided without making the move, must agree with making it.
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -58,7 +59,7 @@ TEST(EngineRandomPositions, LoadGenerateAndSearchShallow) {
     }
 }
 
-// The board after a move that is not a castling, worked out on the characters.
+// The board after a move, worked out on the characters.
 TRawPosition AfterMove(const TRawPosition& p, TMove m) {
     TRawPosition after = p;
     char piece = p.Board[m.From + 1];
@@ -66,8 +67,43 @@ TRawPosition AfterMove(const TRawPosition& p, TMove m) {
     after.Board[m.From + 1] = ' ';
     after.Board[m.To + 1] = piece;
     if (m.Flags & mfEnPassant) after.Board[(p.WhiteToMove ? m.To + 8 : m.To - 8) + 1] = ' ';
+    if (m.Flags & mfCastle) {
+        // The rook comes from its corner to the square the king crosses.
+        int rook = m.To > m.From ? m.To + 1 : m.To - 2;
+        after.Board[(m.From + m.To) / 2 + 1] = p.Board[rook + 1];
+        after.Board[rook + 1] = ' ';
+    }
     after.WhiteToMove = !p.WhiteToMove;
     return after;
+}
+
+// Whether the side to move in `p` may make the generated move `m`, judged by
+// a second engine: with the move made on the characters, the mover's king
+// must not stand attacked. A castling must also start out of check, find the
+// squares between king and rook empty and cross or land on no attacked square.
+bool LegalByJudge(TChessEngine& judge, const TRawPosition& p, TMove m) {
+    const int mover = p.WhiteToMove ? White : Black;
+    if (m.Flags & mfCastle) {
+        const int king = m.From, rook = m.To > m.From ? m.To + 1 : m.To - 2;
+        for (int sq = std::min(king, rook) + 1; sq < std::max(king, rook); ++sq)
+            if (p.Board[sq + 1] != ' ') return false;
+        judge.SetPosition(p);
+        judge.LoadBoard();
+        if (judge.InCheck(mover) || judge.Attacked((m.From + m.To) / 2, 1 - mover) ||
+            judge.Attacked(m.To, 1 - mover))
+            return false;
+    }
+    judge.SetPosition(AfterMove(p, m));
+    judge.LoadBoard();
+    return !judge.InCheck(mover);
+}
+
+// The engine's position, with its castling rights and en-passant square, in
+// the board component's form.
+TRawPosition ExportedPosition(const TChessEngine& engine) {
+    TRawPosition p;
+    engine.ExportPosition(p.Board, p.WhiteToMove, p.CastlingAllowed, p.EnPassant);
+    return p;
 }
 
 // Legality is decided from the checks and pins of the position, without making
@@ -83,13 +119,10 @@ TEST(EngineRandomPositions, LegalityMatchesTheMoveMadeOnTheBoard) {
         TRawPosition p = RandomPosition(random);
         engine->SetPosition(p);
         engine->LoadBoard();
-        const int mover = engine->Side();
         const TChessEngine::TBoardState before = engine->BoardState();
         for (const TMoveEntry& e : engine->GeneratedMoves()) {
             if (e.Move.Flags & mfCastle) continue;  // castling has tests of its own
-            judge->SetPosition(AfterMove(p, e.Move));
-            judge->LoadBoard();
-            const bool legal = !judge->InCheck(mover);
+            const bool legal = LegalByJudge(*judge, p, e.Move);
             const std::string where = std::string(p.Board + 1, 64) + " " + MoveText(e.Move);
             ASSERT_EQ(engine->IsLegal(e.Move), legal) << where;
             ASSERT_EQ(engine->BoardState(), before) << where;
@@ -101,23 +134,25 @@ TEST(EngineRandomPositions, LegalityMatchesTheMoveMadeOnTheBoard) {
     EXPECT_GT(judged, 1000);  // the boards had moves to judge
 }
 
-// Perft counts the last ply by the legality test alone; counting it by making
-// each move must give the same.
+// Perft counts the last ply by the legality test alone, without making the
+// moves; counting both plies by making each move on the characters and asking
+// the second engine must give the same.
 TEST(EngineRandomPositions, PerftCountsTheLastPlyAsMakingTheMovesWould) {
     std::mt19937 random(20261213);
     auto engine = std::make_unique<TChessEngine>();
+    auto judge = std::make_unique<TChessEngine>();
     for (int n = 0; n < 100; ++n) {
         TRawPosition p = RandomPosition(random);
         engine->SetPosition(p);
         engine->LoadBoard();
         std::uint64_t byMaking = 0;
         for (const TMoveEntry& e : engine->GeneratedMoves()) {
-            if (!engine->DoMove(e.Move)) continue;
-            for (const TMoveEntry& reply : engine->GeneratedMoves()) {
-                if (!engine->DoMove(reply.Move)) continue;
-                ++byMaking;
-                engine->UndoMove();
-            }
+            if (!LegalByJudge(*judge, p, e.Move)) continue;
+            ASSERT_TRUE(engine->DoMove(e.Move))
+                << std::string(p.Board + 1, 64) << " " << MoveText(e.Move);
+            const TRawPosition after = ExportedPosition(*engine);
+            for (const TMoveEntry& reply : engine->GeneratedMoves())
+                byMaking += LegalByJudge(*judge, after, reply.Move);
             engine->UndoMove();
         }
         EXPECT_EQ(engine->Perft(2), byMaking) << std::string(p.Board + 1, 64);

@@ -6,4 +6,4 @@
 #include <QImage>
 
 // size x size logical pixels, at a pixel ratio of 1, 2 or 3.
-QImage DrawAppIcon(int size, int ratio = 1);
+QImage DrawAppIcon(int size, int ratio);

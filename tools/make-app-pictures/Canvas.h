@@ -11,7 +11,7 @@
 
 // width x height logical pixels at a pixel ratio: painting on it is scaled by
 // the ratio.
-QImage NewCanvas(int width, int height, int ratio = 1);
+QImage NewCanvas(int width, int height, int ratio);
 
 // Starts anti-aliased painting on the picture.
 void BeginPainting(QPainter& painter, QImage& picture);

@@ -7,7 +7,6 @@
 #include <functional>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "AppIcon.h"
 #include "DesktopEntry.h"
@@ -45,13 +44,6 @@ bool MadeFolder(const QString& path) {
     return QDir().mkpath(path) || Complain(path);
 }
 
-// 1, then every ratio the pictures are drawn for as well.
-std::vector<int> AllRatios() {
-    std::vector<int> ratios{1};
-    ratios.insert(ratios.end(), PictureRatios.begin(), PictureRatios.end());
-    return ratios;
-}
-
 // "" for 1x, "@2x" and so on beyond, as Qt looks for them.
 QString RatioSuffix(int ratio) {
     return ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
@@ -68,7 +60,7 @@ bool WriteGlyphs(const QString& outDir) {
             std::fprintf(stderr, "make-app-pictures: no drawing for the glyph %s\n", name);
             return false;
         }
-        for (const int ratio : AllRatios()) {
+        for (const int ratio : AllPictureRatios) {
             const QImage glyph = draw(ratio);
             const QString stem = folder + '/' + name;
             const QString suffix = RatioSuffix(ratio);
@@ -84,7 +76,7 @@ bool WriteIcons(const QString& outDir) {
     const QString folder = outDir + "/icons";
     if (!MadeFolder(folder)) return false;
     for (const int size : IconSizes) {
-        for (const int ratio : AllRatios()) {
+        for (const int ratio : AllPictureRatios) {
             const QString path =
                 QStringLiteral("%1/kolvar-%2%3.png").arg(folder).arg(size).arg(RatioSuffix(ratio));
             if (!SavePng(DrawAppIcon(size, ratio), path)) return false;

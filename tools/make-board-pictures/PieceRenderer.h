@@ -26,4 +26,4 @@ struct RenderedPiece {
     }
 };
 
-RenderedPiece RenderPiece(const PieceDrawing& drawing, PieceColour colour, int ratio = 1);
+RenderedPiece RenderPiece(const PieceDrawing& drawing, PieceColour colour, int ratio);

@@ -8,4 +8,4 @@
 
 #include "IndexedBitmap.h"
 
-IndexedBitmap MakePieceSetSheet(int ratio = 1);
+IndexedBitmap MakePieceSetSheet(int ratio);

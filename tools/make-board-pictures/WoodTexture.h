@@ -22,4 +22,4 @@ inline constexpr int TextureColours = 16;
 WoodStyle DarkWood();
 WoodStyle LightWood();
 
-IndexedBitmap MakeWoodTexture(const WoodStyle& style, int ratio = 1);
+IndexedBitmap MakeWoodTexture(const WoodStyle& style, int ratio);

@@ -1,8 +1,9 @@
 // make-board-pictures OUTDIR: draws the built-in piece set and the two wood
 // square textures and writes them as BMP files below OUTDIR:
 // pieces/SETKELDOR40.bmp, textures/SquareDark.bmp, textures/SquareLight.bmp,
-// and each of them again for screens of pixel ratio 2 and 3, named with @2x
-// and @3x before the extension.
+// and each of them again for screens of the higher pixel ratios the
+// application's pictures are drawn for (2 and 3), named with @2x and @3x
+// before the extension.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "BmpWriter.h"
 #include "PieceSetSheet.h"
 #include "WoodTexture.h"
+#include "resources/AppPictures.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    for (int ratio = 1; ratio <= 3; ++ratio) {
+    for (const int ratio : AllPictureRatios) {
         const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
         const bool ok =
             Write(MakePieceSetSheet(ratio), 8, dir, "pieces/SETKELDOR40" + suffix + ".bmp") &&
