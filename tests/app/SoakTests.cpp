@@ -14,6 +14,8 @@
 #include <random>
 
 #include "app/SpinEdit.h"
+#include "chess/GameReplay.h"
+#include "chess/RecordedGame.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {
@@ -23,15 +25,17 @@ int EnvNumber(const char* name, int fallback) {
     return value && *value ? std::atoi(value) : fallback;
 }
 
-// The displayed position replayed from the start on a board of its own.
+// The displayed position replayed from the start on a board of its own, each
+// move with the promotion piece the record shows after it.
 ::testing::AssertionResult RecordAgreesWithBoard(const TChessBrd& board) {
     const int halfMoves = (board.CurrentMove() - 1) * 2 + (board.WhiteToMove() ? 0 : 1);
-    TChessGame replay;
+    const TRecordedGame record = RecordGame(board);
+    TGameReplay replaying(record.Start);
     for (int k = 0; k < halfMoves; ++k) {
-        const MoveInfo& entry = board.RecordEntry(k / 2 + 1, k % 2);
-        if (!replay.MakeMove(entry.OldSq, entry.NewSq))
+        if (k >= int(record.Moves.size()) || !replaying.Play(record.Moves[k]))
             return ::testing::AssertionFailure() << "recorded half-move " << k << " is illegal";
     }
+    const TChessGame& replay = replaying.Game();
     if (replay.Position() != board.Position())
         return ::testing::AssertionFailure()
                << "board [" << board.Position() << "] record [" << replay.Position() << "]";
