@@ -267,7 +267,8 @@ private:
     void MovePieceOnBoard(Square from, Square to);
     void CaptureEnPassant(Square oldSq, Square newSq, Square oldEnPassant, bool& check);
     void MoveCastlingRook(Square oldSq, Square newSq, bool& check);
-    void UpdateCastlingRights(Square oldSq);
+    // Removes the rights of the king or rook whose starting square this is.
+    void UpdateCastlingRights(Square sq);
     bool EitherKingAttackedNow() const;
     MoveInfo& WritableEntry(int n, int s);
     void RecordPosition(MoveInfo& entry) const;

@@ -98,7 +98,11 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq, char promotion) {
     EnPassant_ = (whiteDouble || blackDouble) ? Square((oldSq + newSq) / 2) : None;
 
     MoveCastlingRook(oldSq, newSq, check);
+    // A king or rook that leaves its square, and a rook taken on its corner,
+    // end the rights concerned: a rook that later comes to that corner is not
+    // the one that may castle.
     UpdateCastlingRights(oldSq);
+    UpdateCastlingRights(newSq);
 
     // The reply test leaves the repetition refusal out: the record entry of the
     // new position is not written yet and may hold an older game's text.
@@ -187,8 +191,8 @@ void TChessGame::MoveCastlingRook(Square oldSq, Square newSq, bool& check) {
     }
 }
 
-void TChessGame::UpdateCastlingRights(Square oldSq) {
-    switch (oldSq) {
+void TChessGame::UpdateCastlingRights(Square sq) {
+    switch (sq) {
         case A8:
             CastlingAllowed_ &= ~CastleBit(BlackQueenSide);
             break;

@@ -30,8 +30,8 @@ struct TGameStart {
 };
 
 // The castling rights that can still be used in the position: the right is
-// held, and king and rook stand on their squares. A right kept after its rook
-// was taken on the corner does not count.
+// held, and king and rook stand on their squares. A position set up with a
+// right whose king or rook is elsewhere holds it to no use.
 CastleSet CastlingInForce(const std::string& position, CastleSet rights);
 
 // The position the board shows, as a start: its halfmove clock counted

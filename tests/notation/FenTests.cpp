@@ -52,8 +52,8 @@ TEST(Fen, CountsTheHalfmoveClockThroughTheRecordAndItsStart) {
     EXPECT_EQ(WriteFen(game), "8/3k4/8/8/8/4P3/8/5K1R b - - 0 41");
 }
 
-// A rook taken on its corner leaves the board's right in place, but castling
-// is no longer possible, and FEN names only rights in force.
+// A rook taken on its corner takes its side's right with it; a position set
+// up with a right whose rook is not on its corner names it not.
 TEST(Fen, NamesOnlyTheRightsInForce) {
     TChessGame game;
     SetUpFen(game, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
