@@ -194,7 +194,10 @@ TPgnToken TPgnLexer::ReadSymbol(TPgnToken token) {
         return Finish(token);
     }
     token.Kind = TPgnTokenKind::Symbol;
-    while (!AtEnd() && IsSymbolContinuation(Current())) Advance();
+    // "exd6e.p.": the mark written onto the move is a token of its own.
+    while (!AtEnd() && IsSymbolContinuation(Current()) &&
+           Text_.substr(Offset_, enPassant.size()) != enPassant)
+        Advance();
     return Finish(token);
 }
 

@@ -2,6 +2,7 @@
 #include "chess/PgnReader.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "chess/Fen.h"
 #include "chess/GameReplay.h"
@@ -283,6 +284,21 @@ void PlayMoves(const TScannedGame& game, TGameReading& reading) {
                                     TooLongGameMessage(MaxGameHalfMoves)});
 }
 
+// Each tag once, in the order of first appearance, with its first value that
+// is not empty; the derived tags are left out. In one pass, however many
+// tags a file gives.
+void KeepFirstValues(const std::vector<TPgnTag>& scanned, std::vector<TPgnTag>& kept) {
+    std::unordered_map<std::string_view, std::size_t> placeOf;
+    for (const TPgnTag& tag : scanned) {
+        if (IsDerivedTag(tag.Name)) continue;
+        const auto [place, added] = placeOf.try_emplace(tag.Name, kept.size());
+        if (added)
+            kept.push_back(tag);
+        else if (kept[place->second].Value.empty())
+            kept[place->second].Value = tag.Value;
+    }
+}
+
 }  // namespace
 
 TPgnIndex IndexPgn(std::string_view text, std::size_t maxGames) {
@@ -317,10 +333,7 @@ TGameReading ReadPgnGame(std::string_view text, const TPgnGameEntry& entry) {
             {game.FenLine, game.FenColumn, FenTagMessage(game.FenLine, reason)});
         return reading;
     }
-    for (const TPgnTag& tag : game.Tags) {
-        if (!IsDerivedTag(tag.Name) && record.Tag(tag.Name).empty())
-            record.SetTag(tag.Name, tag.Value);
-    }
+    KeepFirstValues(game.Tags, record.Tags);
     reading.Game = std::move(record);
     PlayMoves(game, reading);
     if (reading.Problems.empty()) reading.Game->Result = ResultOf(game);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "chess/Fen.h"
@@ -97,10 +98,10 @@ std::string Lines(const std::vector<std::string>& tokens) {
 
 std::vector<TPgnTag> OtherTags(const TRecordedGame& game, int halfMoves) {
     std::vector<TPgnTag> tags;
+    std::unordered_set<std::string_view> names;
     for (const TPgnTag& tag : game.Tags) {
-        const bool repeated = std::any_of(
-            tags.begin(), tags.end(), [&](const TPgnTag& kept) { return kept.Name == tag.Name; });
-        if (IsTagName(tag.Name) && !IsRosterTag(tag.Name) && !IsDerivedTag(tag.Name) && !repeated)
+        if (IsTagName(tag.Name) && !IsRosterTag(tag.Name) && !IsDerivedTag(tag.Name) &&
+            names.insert(tag.Name).second)
             tags.push_back(tag);
     }
     if (!game.Start.IsStandard()) {

@@ -104,6 +104,41 @@ TEST(PgnReader, ReadsBackWhatItWrites) {
     EXPECT_EQ(again.Game->Result, TGameResult::WhiteWins);
 }
 
+// A tag given again keeps its first value that is not empty, and the tags
+// keep their order; the writer then writes each once. A game of a hundred
+// thousand different tags is read and written in one pass each.
+TEST(PgnReader, KeepsEachTagOnceWithItsFirstValue) {
+    constexpr int Count = 100000;
+    std::string pgn = "[Event \"\"]\n[Event \"Turniej\"]\n[Event \"Inny\"]\n";
+    for (int i = 0; i < Count; ++i)
+        pgn += "[T" + std::to_string(i) + " \"" + std::to_string(i) + "\"]\n";
+    pgn += "[T7 \"powtórzony\"]\n\n1. e4 *\n";
+    const TGameReading reading = TGameText(pgn).ReadGame(0);
+    ASSERT_TRUE(reading.Game);
+    EXPECT_EQ(reading.Game->Tag("Event"), "Turniej");
+    EXPECT_EQ(reading.Game->Tag("T7"), "7");
+    ASSERT_EQ(reading.Game->Tags.size(), std::size_t(Count) + 1);
+    EXPECT_EQ(reading.Game->Tags[1].Name, "T0");
+    EXPECT_EQ(reading.Game->Tags.back().Name, "T" + std::to_string(Count - 1));
+    const std::string written = WritePgn(*reading.Game);
+    EXPECT_NE(written.find("[T7 \"7\"]\n"), std::string::npos);
+    EXPECT_EQ(written.find("powtórzony"), std::string::npos);
+}
+
+// "e.p." after an en-passant capture is passed over, apart or written onto
+// the move.
+TEST(PgnReader, PassesOverTheEnPassantMark) {
+    for (const char* movetext :
+         {"1. e4 a6 2. e5 d5 3. exd6 e.p. *", "1. e4 a6 2. e5 d5 3. exd6e.p. *"}) {
+        SCOPED_TRACE(movetext);
+        const TGameReading reading = TGameText(movetext).ReadGame(0);
+        ASSERT_TRUE(reading.Game);
+        EXPECT_TRUE(reading.Problems.empty());
+        ASSERT_EQ(reading.Game->Moves.size(), 5u);
+        EXPECT_EQ(reading.Game->Moves[4], (TGameMove{E5, D6}));
+    }
+}
+
 TEST(PgnReader, ReadsTheMoveListFileAndFenText) {
     const TGameText list("1. E2-E4\r\n              E7-E5\r\n2. G1-F3\r\n");
     ASSERT_EQ(list.GameCount(), 1u);
