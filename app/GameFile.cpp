@@ -1,6 +1,5 @@
 #include "app/GameFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,10 +10,14 @@
 #include "chess/GameText.h"
 #include "chess/PgnWriter.h"
 
+namespace {
+
+// A name ending in ".pgn", in any case.
 bool IsPgnFileName(const QString& path) {
     return path.endsWith(QStringLiteral(".pgn"), Qt::CaseInsensitive);
 }
 
+// The move list of the game, as the board shows it for the game played.
 std::vector<std::string> MoveListOf(const TRecordedGame& game) {
     TChessGame board;
     LoadGame(board, game);
@@ -22,6 +25,8 @@ std::vector<std::string> MoveListOf(const TRecordedGame& game) {
     board.GetMoveList(lines);
     return lines;
 }
+
+}  // namespace
 
 std::optional<QString> SaveGameFile(const QString& path, const TRecordedGame& game) {
     if (IsPgnFileName(path))
@@ -32,7 +37,7 @@ std::optional<QString> SaveGameFile(const QString& path, const TRecordedGame& ga
 TGameFileText ReadGameFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isFile() && GameTextTooLarge(std::uintmax_t(info.size())))
-        return {std::nullopt, FileNotOpenedMessage(path, TooLargeFileReason())};
+        return {std::nullopt, FileTooLargeMessage(path)};
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return {std::nullopt, FileUnreadableMessage(path)};

@@ -9,12 +9,6 @@
 
 #include "chess/RecordedGame.h"
 
-// A name ending in ".pgn", in any case.
-bool IsPgnFileName(const QString& path);
-
-// The move list of the game, as the board shows it for the game played.
-std::vector<std::string> MoveListOf(const TRecordedGame& game);
-
 // Writes the game as PGN to a ".pgn" file and as the move list to any other,
 // replacing a file that is there. On failure answers the message for the
 // user and leaves whatever was at the path as it was.

@@ -52,12 +52,9 @@ QString FileUnreadableMessage(const QString& path) {
     return QStringLiteral("Nie można odczytać pliku „%1”.").arg(Shown(path));
 }
 
-QString TooLargeFileReason() {
-    return QString::fromStdString(TooLargeTextMessage());
-}
-
-QString FileNotOpenedMessage(const QString& path, const QString& reason) {
-    return NotOpened({TGameSource::TKind::File, path}, reason);
+QString FileTooLargeMessage(const QString& path) {
+    return NotOpened({TGameSource::TKind::File, path},
+                     QString::fromStdString(TooLargeTextMessage()));
 }
 
 QString EmptyClipboardMessage() {

@@ -15,8 +15,7 @@ struct TGameSource {
 };
 
 QString FileUnreadableMessage(const QString& path);
-QString TooLargeFileReason();
-QString FileNotOpenedMessage(const QString& path, const QString& reason);
+QString FileTooLargeMessage(const QString& path);
 QString EmptyClipboardMessage();
 
 // The text was refused as a whole.

@@ -147,6 +147,10 @@ public:
     void PromotePawn(Square sq);
     void PromotePawn(Square sq, char piece);
     static bool IsPromotionLetter(char c);
+    // Whether the letter is a pawn that promotes on reaching the square.
+    static bool PromotesOn(char pawn, Square to) {
+        return (pawn == 'P' && RankOf(to) == 8) || (pawn == 'p' && RankOf(to) == 1);
+    }
 
     // --- The record -------------------------------------------------------------
     bool GotoMove(int moveNumber, bool whiteToMove);

@@ -76,7 +76,7 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq, char promotion) {
     if (captured != ' ' && OnCapture) OnCapture(*this, oldSq, newSq, captured);
 
     const char moved = Board_[newSq];
-    if ((moved == 'P' || moved == 'p') && (RankOf(newSq) == 8 || RankOf(newSq) == 1)) {
+    if (PromotesOn(moved, newSq)) {
         const char offered = chosen ? promotion : PromotionPiece_;
         char newPiece = offered;
         if (OnPromotion) OnPromotion(*this, oldSq, newSq, newPiece);

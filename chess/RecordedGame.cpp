@@ -53,8 +53,7 @@ std::vector<TGameMove> RecordedMoves(const TChessGame& game) {
         TGameMove move{entry.OldSq, entry.NewSq, '\0'};
         const char moved = entry.Position[entry.OldSq - 1];
         StepForward(n, s);
-        const int rank = TChessGame::RankOf(move.To);
-        if ((moved == 'P' && rank == 8) || (moved == 'p' && rank == 1)) {
+        if (TChessGame::PromotesOn(moved, move.To)) {
             const char piece = Upper(LetterAfter(game, n, s, move.To));
             move.Promotion = TChessGame::IsPromotionLetter(piece) ? piece : 'Q';
         }

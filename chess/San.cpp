@@ -40,11 +40,6 @@ Square SquareFrom(char file, char rank) {
 
 // --- Writing ------------------------------------------------------------------
 
-bool IsLastRankFor(char pawn, Square to) {
-    return (pawn == 'P' && TChessGame::RankOf(to) == 8) ||
-           (pawn == 'p' && TChessGame::RankOf(to) == 1);
-}
-
 // The origin's file, rank or both, as far as other legal moves to the same
 // square by the same kind of piece need it.
 std::string Disambiguation(const TChessGame& game, Square from, Square to) {
@@ -174,7 +169,7 @@ TSanReading Refused(TSanError error) {
 // Gives a pawn reaching its last rank its piece (a queen unless named); a
 // piece named for any other move makes the move illegal.
 TSanReading WithPromotion(const TChessGame& game, TGameMove move, char named) {
-    const bool promotes = IsLastRankFor(game.PieceAt(move.From), move.To);
+    const bool promotes = TChessGame::PromotesOn(game.PieceAt(move.From), move.To);
     if (named != '\0' && !promotes) return Refused(TSanError::Illegal);
     if (promotes) move.Promotion = named != '\0' ? named : 'Q';
     return {move, TSanError::None};
@@ -232,7 +227,8 @@ std::string SanWithoutCheck(const TChessGame& game, const TGameMove& move) {
     if (kind != 'P')
         return kind + Disambiguation(game, move.From, move.To) + (capture ? "x" : "") + target;
     std::string san = capture ? SquareText(move.From).substr(0, 1) + "x" + target : target;
-    if (IsLastRankFor(piece, move.To)) san += std::string("=") + ResolvedPromotion(game, move);
+    if (TChessGame::PromotesOn(piece, move.To))
+        san += std::string("=") + ResolvedPromotion(game, move);
     return san;
 }
 
@@ -245,7 +241,7 @@ std::string MoveToSan(const TChessGame& game, const TGameMove& move) {
     std::string san = SanWithoutCheck(game, move);
     if (san.empty()) return san;
     TGameMove played = move;
-    if (IsLastRankFor(game.PieceAt(move.From), move.To))
+    if (TChessGame::PromotesOn(game.PieceAt(move.From), move.To))
         played.Promotion = ResolvedPromotion(game, move);
     TGameReplay replay(DisplayedPosition(game));
     replay.Play(played);

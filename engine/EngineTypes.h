@@ -17,6 +17,12 @@ inline constexpr int Pawn = 0, Knight = 1, Bishop = 2, Rook = 3, Queen = 4, King
 inline constexpr std::uint8_t mfCapture = 1, mfCastle = 2, mfEnPassant = 4, mfDoublePush = 8,
                               mfPawn = 16, mfPromotion = 32;
 
+// The lower-case letter of a promotion's piece code ('n' for Knight .. 'q'
+// for Queen), else '\0'.
+inline constexpr char PromotionLetter(int promote) {
+    return promote >= Knight && promote <= Queen ? "nbrq"[promote - Knight] : '\0';
+}
+
 // Four bytes, stored, copied and compared as one 32-bit value.
 struct TMove {
     std::uint8_t From = 0;

@@ -46,11 +46,10 @@ void TChessEngine::AddPawnStepsOnto(int to) {
 
 // The king's steps to squares no enemy piece attacks once it has left its own.
 void TChessEngine::AddKingEscapes(int king) {
-    TBitboard occupied = (Occupied_[White] | Occupied_[Black]) ^ SquareBit(king);
     int out = ListEnd_[Ply_];
     for (TBitboard targets = KingTargets_[king] & ~Occupied_[Side_]; targets;) {
         int to = PopLowest(targets);
-        if (!Attacked(to, XSide_, occupied)) AppendMove(out, king, to, King);
+        if (KingStepVerdict(to) == TVerdict::Legal) AppendMove(out, king, to, King);
     }
     ListEnd_[Ply_] = out;
 }

@@ -110,7 +110,7 @@ TChessEngine::TVerdict TChessEngine::Verdict(TMove m, TKingSafety& s) {
 TChessEngine::TVerdict TChessEngine::KingStepVerdict(int to) const {
     // The king's own square no longer blocks a slider behind it.
     TBitboard occupied = (Occupied_[White] | Occupied_[Black]) ^ Pieces_[Side_][King];
-    return AttackersOf(to, XSide_, occupied) ? TVerdict::Illegal : TVerdict::Legal;
+    return Attacked(to, XSide_, occupied) ? TVerdict::Illegal : TVerdict::Legal;
 }
 
 // The plain way to the same answer, for the debug check of Verdict.

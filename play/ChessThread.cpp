@@ -6,13 +6,13 @@ TChessThread::TChessThread(TAnswerSink sink)
     : sink_(std::move(sink)), engine_(std::make_unique<TChessEngine>()) {}
 
 TChessThread::~TChessThread() {
-    {
-        std::lock_guard lock(mutex_);
-        ending_ = true;
-    }
     engine_->StopRequested = true;
+    {
+        // Under the lock, so that a worker about to sleep cannot miss it.
+        std::lock_guard lock(mutex_);
+        Terminate();
+    }
     changed_.notify_all();
-    Terminate();
     WaitFor();
 }
 
@@ -62,8 +62,8 @@ void TChessThread::Execute() {
 // Sleeps until there is a request (nothing when the thread is ending).
 std::optional<TSearchRequest> TChessThread::NextRequest() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return request_.has_value() || ending_; });
-    if (ending_) return std::nullopt;
+    changed_.wait(lock, [this] { return request_.has_value() || Terminated(); });
+    if (Terminated()) return std::nullopt;
     std::optional<TSearchRequest> request = std::move(request_);
     request_.reset();
     return request;

@@ -69,5 +69,4 @@ private:
     std::condition_variable changed_;
     std::optional<TSearchRequest> request_;  // waiting to be taken up
     bool searching_ = false;                 // a request is taken up and not yet done
-    bool ending_ = false;
 };

@@ -6,16 +6,6 @@
 
 #include "platform/core/MainThreadDispatcher.h"
 
-namespace {
-
-// The letter MakeMove takes for the engine's promotion piece code (1 knight .. 4 queen).
-char PromotionLetter(int promote) {
-    constexpr char Letters[] = {'\0', 'n', 'b', 'r', 'q'};
-    return promote >= 1 && promote <= 4 ? Letters[promote] : '\0';
-}
-
-}  // namespace
-
 TComputerGame::TComputerGame(bool designing) : Designing_(designing) {
     if (designing) return;
     // Runs on the worker: the answer is only posted, with what it carries.
@@ -87,7 +77,8 @@ bool TComputerGame::StillAt(const TSearchPosition& position) const {
 
 // The engine's move, made exactly as it chose it, promotion piece included.
 // A move the board refuses, or no move at all, leaves the computer waiting
-// until it is started again; a move made lets it play on.
+// until it is started again; a move made lets it play on, also into a new
+// game that a mate or draw handler has started during the move.
 void TComputerGame::TakeAnswer(const TSearchAnswer& answer) {
     if (answer.Generation != generation_ || !awaitingAnswer_) return;
     awaitingAnswer_ = false;

@@ -14,8 +14,7 @@ bool TChessBrd::ChoosingPromotion() const {
 }
 
 bool TChessBrd::IsPromotionDrop(Square from, Square to) const {
-    const char pawn = PieceAt(from);
-    return (pawn == 'P' && RankOf(to) == 8) || (pawn == 'p' && RankOf(to) == 1);
+    return PromotesOn(PieceAt(from), to);
 }
 
 // The piece serves this move only: PromotionPiece stays for the computer.

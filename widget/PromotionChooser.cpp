@@ -117,8 +117,9 @@ int TPromotionChooser::TileAt(const QPoint& p) const {
 void TPromotionChooser::Highlight(int tile) {
     tile = std::clamp(tile, 0, TileCount - 1);
     if (tile == highlighted_) return;
+    const QRect changed = TileRect(highlighted_).united(TileRect(tile));
     highlighted_ = tile;
-    update();
+    update(changed);
 }
 
 void TPromotionChooser::Choose(int tile) {
@@ -297,11 +298,11 @@ QImage TPromotionChooser::Picture(qreal ratio) const {
             p.setRenderHint(QPainter::Antialiasing, false);
             p.setPen(Qt::NoPen);
         }
-        QImage piece = board_.PiecePicture(PieceOnTile(i));
-        piece.setDevicePixelRatio(1.0);  // placed in device pixels, one to one
-        p.drawImage(
-            QPoint(DeviceEdge(tile.left() + inset, ratio), DeviceEdge(tile.top() + inset, ratio)),
-            piece);
+        // Placed in device pixels, one to one, whatever ratio the picture carries.
+        const QImage& piece = board_.PiecePicture(PieceOnTile(i));
+        const QPoint at(DeviceEdge(tile.left() + inset, ratio),
+                        DeviceEdge(tile.top() + inset, ratio));
+        p.drawImage(QRect(at, piece.size()), piece, piece.rect());
     }
     p.end();
     picture.setDevicePixelRatio(ratio);

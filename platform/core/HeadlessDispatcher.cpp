@@ -14,9 +14,8 @@ void THeadlessDispatcher::ProcessMessages() {
 }
 
 THeadlessDispatcher& CurrentHeadlessDispatcher() {
-    auto* headless = dynamic_cast<THeadlessDispatcher*>(&MainThreadDispatcher());
-    assert(headless && "the current dispatcher is not a headless one");
-    return *headless;
+    // Throws std::bad_cast when the current dispatcher is not a headless one.
+    return dynamic_cast<THeadlessDispatcher&>(MainThreadDispatcher());
 }
 
 void ProcessMessages() {

@@ -26,7 +26,7 @@ public:
     // True until the first Resume.
     bool Suspended() const;
 
-    // Any thread: asks Execute to end (Execute polls Terminated) and never waits.
+    // Any thread: asks Execute to end (Execute checks Terminated) and never waits.
     void Terminate();
     bool Terminated() const;
     // Owner's thread, not the worker: blocks until Execute has returned; at

@@ -29,7 +29,6 @@ public:
     void SetSize(int width, int height, qreal ratio = 1.0);
     int Width() const { return width_; }
     int Height() const { return height_; }
-    qreal PixelRatio() const { return ratio_; }
     // The device pixels, with the ratio set.
     const QImage& Image() const;
     // The colour of logical pixel (x, y): its first device pixel.

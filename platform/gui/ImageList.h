@@ -24,7 +24,6 @@ public:
     int Count() const { return static_cast<int>(pictures_.size()); }
     // A new cell size or pixel ratio empties the list.
     void SetSize(int width, int height);
-    qreal PixelRatio() const { return ratio_; }
     void SetPixelRatio(qreal ratio);
     void Clear();
 

@@ -25,7 +25,6 @@ public:
     // Every master in another pixel format.
     TRatioPicture ConvertedTo(QImage::Format format) const;
 
-    qreal PixelRatio() const { return ratio_; }
     void SetPixelRatio(qreal ratio);
     // The picture at the device resolution of the ratio in use, ratio set on it.
     const QImage& Device() const { return device_; }

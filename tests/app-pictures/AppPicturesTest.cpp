@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "resources/AppPictures.h"
+#include "tests/support/ImageDifference.h"
 
 namespace {
 
@@ -99,21 +100,7 @@ TEST(AppPictures, IconIsDrawnForEachDesktopSize) {
 
 // "", then "@2x", "@3x": the names Qt looks for on screens of those ratios.
 QString Variant(const QString& stem, int ratio) {
-    return ratio == 1 ? stem + ".png" : QStringLiteral("%1@%2x.png").arg(stem).arg(ratio);
-}
-
-// Mean difference of the four channels, premultiplied, over two same-sized pictures.
-double MeanDifference(const QImage& a, const QImage& b) {
-    const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    double sum = 0;
-    for (int y = 0; y < p.height(); ++y)
-        for (int x = 0; x < p.width(); ++x) {
-            const QRgb s = p.pixel(x, y), t = q.pixel(x, y);
-            sum += std::abs(qRed(s) - qRed(t)) + std::abs(qGreen(s) - qGreen(t)) +
-                   std::abs(qBlue(s) - qBlue(t)) + std::abs(qAlpha(s) - qAlpha(t));
-        }
-    return sum / (4.0 * p.width() * p.height());
+    return stem + QString::fromStdString(RatioSuffix(ratio)) + ".png";
 }
 
 // Every glyph and icon is drawn again for each higher ratio: the ratio times

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -90,6 +91,12 @@ inline QString WriteFile(const QString& path, const QByteArray& bytes) {
     return path;
 }
 
+// The file's bytes, or "<missing>" when it cannot be read.
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 // Serves events for a while.
 inline void Serve(int ms) {
     WaitUntil([] { return false; }, ms);
@@ -141,3 +148,19 @@ inline void MakeForm(TFormFixtureParts& parts) {
     parts.form->ShowError = [&parts](const QString& text) { parts.errors.push_back(text); };
     parts.form->AskSaveFileName = [] { return QString(); };
 }
+
+// A test with a main window of its own and a scratch folder.
+class TFormTest : public ::testing::Test {
+protected:
+    void SetUp() override { MakeForm(parts_); }
+
+    TForm1& Form() { return *parts_.form; }
+    TChessBrd& Board() { return *parts_.form->ChessBrd1; }
+    // Writes the bytes to a file of that name in the scratch folder; its path.
+    QString Write(const QString& name, const QByteArray& bytes) {
+        return WriteFile(dir_.filePath(name), bytes);
+    }
+
+    TFormFixtureParts parts_;
+    QTemporaryDir dir_;
+};

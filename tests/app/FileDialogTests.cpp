@@ -111,9 +111,7 @@ TEST(FileDialogs, TheOpenDialogOffersGamesPositionsOrAnyFileInPolish) {
 TEST(FileDialogs, TheOpenDialogAnswersTheChosenFile) {
     TestApp();
     QTemporaryDir dir;
-    QFile file(dir.filePath("partia.pgn"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    WriteFile(dir.filePath("partia.pgn"), "");
     WhenModalShows([&](QWidget& modal) {
         auto* dialog = qobject_cast<QFileDialog*>(&modal);
         ASSERT_NE(dialog, nullptr);

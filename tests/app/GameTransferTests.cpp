@@ -17,18 +17,13 @@
 
 namespace {
 
-class GameTransferTest : public ::testing::Test {
+class GameTransferTest : public TFormTest {
 protected:
     void SetUp() override {
-        MakeForm(parts_);
+        TFormTest::SetUp();
         QGuiApplication::clipboard()->clear();
     }
 
-    TForm1& Form() { return *parts_.form; }
-    TChessBrd& Board() { return *parts_.form->ChessBrd1; }
-    QString Write(const QString& name, const QByteArray& bytes) {
-        return WriteFile(dir_.filePath(name), bytes);
-    }
     // Drags the data over the window's move list and drops it there; true
     // when the window took the drag.
     bool Drop(QMimeData* data) {
@@ -47,9 +42,6 @@ protected:
         Form().activateWindow();
         ASSERT_TRUE(WaitUntil([this] { return QApplication::activeWindow() == &Form(); }));
     }
-
-    TFormFixtureParts parts_;
-    QTemporaryDir dir_;
 };
 
 TEST_F(GameTransferTest, ADroppedGameFileOrGameTextIsOpened) {

@@ -10,20 +10,9 @@
 
 #include "app/Cp1250.h"
 #include "app/MoveListFile.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void WriteRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST(MoveListFile, EveryLineEndsWithCarriageReturnAndLineFeed) {
     struct TCase {
@@ -49,23 +38,23 @@ TEST(MoveListFile, PolishLettersTakeTheirWindows1250Bytes) {
 TEST(MoveListFile, ReplacesAnExistingFileWithoutAsking) {
     QTemporaryDir dir;
     const QString path = dir.filePath("partia.txt");
-    WriteRaw(path, QByteArray(500, 'x'));
+    WriteFile(path, QByteArray(500, 'x'));
     EXPECT_FALSE(WriteMoveListFile(path, {"1. D2-D4"}));
-    EXPECT_EQ(ReadAll(path), "1. D2-D4\r\n");
+    EXPECT_EQ(ReadFile(path), "1. D2-D4\r\n");
     EXPECT_FALSE(WriteMoveListFile(path, {}));
-    EXPECT_EQ(ReadAll(path), "");
+    EXPECT_EQ(ReadFile(path), "");
 }
 
 TEST(MoveListFile, AFileThatCannotBeCreatedGivesAPolishMessage) {
     QTemporaryDir dir;
     const QString notAFolder = dir.filePath("plik");
-    WriteRaw(notAFolder, "zwykły plik");
+    WriteFile(notAFolder, "zwykły plik");
     const QString path = notAFolder + "/partia.txt";
     const auto error = WriteMoveListFile(path, {"1. E2-E4"});
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->startsWith("Nie można utworzyć pliku")) << error->toStdString();
     EXPECT_TRUE(error->contains(QDir::toNativeSeparators(path)));
-    EXPECT_EQ(ReadAll(notAFolder), "zwykły plik");
+    EXPECT_EQ(ReadFile(notAFolder), "zwykły plik");
 }
 
 // The write itself fails (the process may write only a few bytes to any
@@ -74,7 +63,7 @@ TEST(MoveListFile, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath("partia.txt");
     const QByteArray old = "1. E2-E4\r\n              E7-E5\r\n";
-    WriteRaw(path, old);
+    WriteFile(path, old);
     const std::vector<std::string> longGame(40, "              E7-E5");
 
     rlimit saved{};
@@ -89,7 +78,7 @@ TEST(MoveListFile, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
 
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->startsWith("Nie można zapisać pliku")) << error->toStdString();
-    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"partia.txt"});
 }
 

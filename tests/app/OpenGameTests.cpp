@@ -44,29 +44,14 @@ std::string PositionAfter(const TMoves& moves, size_t n) {
     return game.Position();
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-class OpenGameTest : public ::testing::Test {
+class OpenGameTest : public TFormTest {
 protected:
-    void SetUp() override { MakeForm(parts_); }
-
-    TForm1& Form() { return *parts_.form; }
-    TChessBrd& Board() { return *parts_.form->ChessBrd1; }
-    QString Write(const QString& name, const QByteArray& bytes) {
-        return WriteFile(dir_.filePath(name), bytes);
-    }
     bool Open(const QString& name, const QByteArray& bytes) {
         return Form().OpenGameFile(Write(name, bytes));
     }
     void Play(const TMoves& moves) {
         for (auto [from, to] : moves) ASSERT_TRUE(Board().UserMove(from, to));
     }
-
-    TFormFixtureParts parts_;
-    QTemporaryDir dir_;
 };
 
 TEST_F(OpenGameTest, APgnGameBecomesTheBoardsGameStandingAtItsLastPosition) {
@@ -294,7 +279,7 @@ TEST_F(OpenGameTest, AnOpenedGameIsSavedWithItsTags) {
     Form().AskSaveFileName = [&] { return saved; };
     auto save = [&] {
         Form().findChild<QPushButton*>("BitZapisBoxa")->click();
-        return ReadAll(saved).toStdString();
+        return ReadFile(saved).toStdString();
     };
     const std::string tags =
         "[Event \"Mistrzostwa klubu\"]\n[Site \"Kraków\"]\n[Date \"2024.03.02\"]\n"
@@ -330,7 +315,7 @@ TEST_F(OpenGameTest, OpeningAGameReplacesTheGameThatHasJustEnded) {
     const QString saved = dir_.filePath("zapis.txt");
     Form().AskSaveFileName = [&] { return saved; };
     Form().findChild<QPushButton*>("BitZapisBoxa")->click();
-    EXPECT_EQ(ReadAll(saved), "1. D2-D4\r\n              D7-D5\r\n");
+    EXPECT_EQ(ReadFile(saved), "1. D2-D4\r\n              D7-D5\r\n");
 }
 
 }  // namespace

@@ -17,40 +17,19 @@
 #include "app/GameTags.h"
 #include "app/SaveDialog.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/CommandOutput.h"
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    return file.readAll();
-}
-
-// A command's output, its standard error included. Through popen, which
-// spawns the command without a fork of this multi-threaded process (the thread
-// sanitizer stops a process that starts threads after such a fork).
-QString CommandOutput(const QString& command, int& status) {
-    QByteArray output;
-    FILE* pipe = popen(command.toLocal8Bit().constData(), "r");
-    if (!pipe) return {};
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    status = pclose(pipe);
-    return QString::fromUtf8(output);
-}
-
-class SaveTest : public ::testing::Test {
+class SaveTest : public TFormTest {
 protected:
     void SetUp() override {
-        MakeForm(parts_);
+        TFormTest::SetUp();
         path_ = dir_.filePath("partia.txt");
         parts_.form->AskSaveFileName = [this] { return path_; };
     }
     void Save() { parts_.form->findChild<QPushButton*>("BitZapisBoxa")->click(); }
-    TChessBrd& Board() { return *parts_.form->ChessBrd1; }
 
-    TFormFixtureParts parts_;
-    QTemporaryDir dir_;
     QString path_;
 };
 
@@ -59,13 +38,13 @@ TEST_F(SaveTest, WritesTheBoardsRecord) {
     ASSERT_TRUE(Board().UserMove(C7, C5));
     ASSERT_TRUE(Board().UserMove(G1, F3));
     Save();
-    EXPECT_EQ(ReadAll(path_), "1. E2-E4\r\n              C7-C5\r\n2. G1-F3\r\n");
+    EXPECT_EQ(ReadFile(path_), "1. E2-E4\r\n              C7-C5\r\n2. G1-F3\r\n");
     EXPECT_TRUE(parts_.errors.empty());
 }
 
 TEST_F(SaveTest, NoMovesGiveAnEmptyFileAndACancelWritesNothing) {
     Save();
-    EXPECT_EQ(ReadAll(path_), "");
+    EXPECT_EQ(ReadFile(path_), "");
     QFile::remove(path_);
     parts_.form->AskSaveFileName = [] { return QString(); };
     Save();
@@ -100,29 +79,26 @@ TEST_F(SaveTest, AfterAMateOrADrawTheEndedGameIsWrittenUntilTheNewGamesFirstMove
         ASSERT_TRUE(RecordLines(Board()).empty()) << "the new game has begun";
         path_ = dir_.filePath("koniec.txt");
         Save();
-        EXPECT_EQ(ReadAll(path_), c.list);
+        EXPECT_EQ(ReadFile(path_), c.list);
         path_ = dir_.filePath("koniec.pgn");
         Save();
-        EXPECT_TRUE(ReadAll(path_).endsWith(c.movetext)) << ReadAll(path_).data();
+        EXPECT_TRUE(ReadFile(path_).endsWith(c.movetext)) << ReadFile(path_).data();
 
         ASSERT_TRUE(Board().UserMove(D2, D4));
         Save();
-        EXPECT_TRUE(ReadAll(path_).endsWith("\n\n1. d4 *\n\n")) << ReadAll(path_).data();
+        EXPECT_TRUE(ReadFile(path_).endsWith("\n\n1. d4 *\n\n")) << ReadFile(path_).data();
         parts_.form->findChild<QPushButton*>("Buttonnew")->click();
     }
 }
 
 TEST_F(SaveTest, AFailedSaveShowsItsErrorAndChangesNothing) {
-    QFile blocker(dir_.filePath("plik"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.write("treść");
-    blocker.close();
+    WriteFile(dir_.filePath("plik"), "treść");
     path_ = dir_.filePath("plik/partia.txt");
     ASSERT_TRUE(Board().UserMove(E2, E4));
     Save();
     ASSERT_EQ(parts_.errors.size(), 1u);
     EXPECT_TRUE(parts_.errors[0].contains("plik/partia.txt"));
-    EXPECT_EQ(ReadAll(dir_.filePath("plik")), "treść");
+    EXPECT_EQ(ReadFile(dir_.filePath("plik")), "treść");
     EXPECT_EQ(parts_.form->ListBox1()->count(), 1);
 }
 
@@ -135,7 +111,7 @@ TEST_F(SaveTest, TheNameDecidesBetweenTheMoveListAndPgn) {
     for (const auto& [name, pgn] : cases) {
         path_ = dir_.filePath(name);
         Save();
-        const QByteArray written = ReadAll(path_);
+        const QByteArray written = ReadFile(path_);
         if (pgn)
             EXPECT_TRUE(written.startsWith("[Event ") && written.endsWith("\n1. e4 *\n\n")) << name;
         else
@@ -169,7 +145,7 @@ TEST_F(SaveTest, APgnFileNamesThePlayersAndTheDayTheGameBegan) {
         "\n"
         "1. e4 c5 *\n"
         "\n";
-    EXPECT_EQ(ReadAll(path_).toStdString(), expected);
+    EXPECT_EQ(ReadFile(path_).toStdString(), expected);
 }
 
 // Debian's pgn-extract replays the saved game on its own board and writes it
@@ -186,10 +162,11 @@ TEST_F(SaveTest, PgnExtractReadsTheSavedGame) {
     parts_.form->findChild<QRadioButton*>("RadioGroup1Item1")->click();  // Black: the computer
     path_ = dir_.filePath("partia.pgn");
     Save();
-    const QString written = QString::fromUtf8(ReadAll(path_));
+    const QString written = QString::fromUtf8(ReadFile(path_));
     EXPECT_TRUE(written.contains("[Black \"Kolvar (głębokość 2)\"]")) << written.toStdString();
     int status = -1;
-    const QString output = CommandOutput(QString("%1 -s '%2' 2>&1").arg(pgnExtract, path_), status);
+    const QString output = QString::fromStdString(
+        CommandOutput(QString("%1 -s '%2' 2>&1").arg(pgnExtract, path_).toStdString(), &status));
     EXPECT_EQ(output.simplified(), written.simplified());
     EXPECT_EQ(status, 0);
 }
@@ -239,9 +216,7 @@ TEST(SaveDialog, SuggestsPartiaAsATextFileInPolish) {
 TEST(SaveDialog, AddsTheExtensionOfTheFilterAndAsksNothingAboutAnExistingFile) {
     TestApp();
     QTemporaryDir dir;
-    QFile existing(dir.filePath("stara.txt"));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.close();
+    WriteFile(dir.filePath("stara.txt"), "");
     const QString text = "Plik tekstowy (*.txt)", pgn = "Partia szachowa PGN (*.pgn)",
                   any = "Dowolny plik (*.*)";
     struct TCase {

@@ -62,16 +62,20 @@ list_lines() {
   convert "$1" -crop "150x179+$((X + 485 + 8 + 3))+$((Y + 224 + 3))" +repage -colorspace gray \
     -threshold 50% txt:- | tail -n +2 |
     awk -F'[,: ]+' '/#000000/ { if (!($2 in left) || $1 < left[$2]) left[$2] = $1 }
-      END { band = -2; for (y = 0; y < 179; y++) if (y in left) {
+      END { last = -2; for (y = 0; y < 179; y++) if (y in left) {
               if (y != last + 1) { n++; first[n] = y; min[n] = left[y] }
               else if (left[y] < min[n]) min[n] = left[y]
               last = y }
             for (i = 1; i <= n; i++) print first[i], min[i] }'
 }
 
-sleep 1  # the file is opened once the window is up
-import -window root "$work/loaded.png"
-lines=$(list_lines "$work/loaded.png")
+# The file is opened once the window is up: wait for the list to fill.
+for _ in $(seq 50); do
+  import -window root "$work/loaded.png"
+  lines=$(list_lines "$work/loaded.png")
+  [ "$(echo "$lines" | wc -l)" -ge 6 ] && break
+  sleep 0.2
+done
 echo "list lines (top, left):" $lines
 [ "$(echo "$lines" | wc -l)" -eq 6 ] || fail "the move list shows not six lines: $lines"
 echo "$lines" | awk 'NR % 2 == 1 { w = $2 } NR % 2 == 0 && $2 < w + 30 { bad = 1 }

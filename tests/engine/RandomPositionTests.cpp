@@ -121,7 +121,6 @@ TEST(EngineRandomPositions, LegalityMatchesTheMoveMadeOnTheBoard) {
         engine->LoadBoard();
         const TChessEngine::TBoardState before = engine->BoardState();
         for (const TMoveEntry& e : engine->GeneratedMoves()) {
-            if (e.Move.Flags & mfCastle) continue;  // castling has tests of its own
             const bool legal = LegalByJudge(*judge, p, e.Move);
             const std::string where = std::string(p.Board + 1, 64) + " " + MoveText(e.Move);
             ASSERT_EQ(engine->IsLegal(e.Move), legal) << where;

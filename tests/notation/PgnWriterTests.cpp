@@ -1,6 +1,7 @@
 // Whole games written as PGN, against the export format written out by hand;
 // and, where Debian's pgn-extract is installed, read back by it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "chess/GameText.h"
 #include "chess/PgnWriter.h"
 #include "tests/notation/NotationTestSupport.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/LongGame.h"
 
 namespace {
@@ -183,12 +185,7 @@ std::string PgnExtractMoves(const std::string& pgnExtract, const std::string& pg
         std::filesystem::temp_directory_path() / ("kolvar-pgn-" + std::to_string(::getpid()));
     std::ofstream(file) << pgn;
     const std::string command = pgnExtract + " -s --notags " + file.string() + " 2>&1";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        pclose(pipe);
-    }
+    const std::string output = CommandOutput(command);
     std::filesystem::remove(file);
     return output;
 }

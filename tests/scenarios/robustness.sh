@@ -26,14 +26,14 @@ BEGIN {
     print "goto " repeat("9", 13) " w"
     print "move " repeat("E", 17) " E4"
     # Commands with arguments picked at random, good and bad.
-    split("move user legal wka bka goto back forward newgame reset position white castling ep promo handlers endnew list state haslegal threefold san fen", cmd, " ")
-    split("E2 E4 e7 e5 A1 H8 H1 A8 0 64 65 -1 Z9 - 1 99999999999 w b x", arg, " ")
+    ncmd = split("move user legal wka bka goto back forward newgame reset position white castling ep promo handlers endnew list state haslegal threefold san fen", cmd, " ")
+    narg = split("E2 E4 e7 e5 A1 H8 H1 A8 0 64 65 -1 Z9 - 1 99999999999 w b x", arg, " ")
     split("all all all none OnCheck,OnMate OnDraw,OnLegalMove OnBad", ev, " ")
     pieces = " PNBRQKpnbrqk.x_"
     split("0 0 0 0 1 -1 1 -1 2 -2 1 -1 2 0 -2 3", df, " ")
     split("1 -1 2 -2 1 -1 -1 1 1 1 2 -2 0 0 0 3", dr, " ")
     for (i = 0; i < 20000; i++) {
-        c = rand() < 0.7 ? "move" : cmd[1 + int(rand() * 23)]
+        c = rand() < 0.7 ? "move" : cmd[1 + int(rand() * ncmd)]
         if (c == "move" || c == "user" || c == "legal" || c == "wka" || c == "bka" || c == "san") {
             if (rand() < 0.9) {
                 # A step a piece might make, so that many of the moves are legal.
@@ -41,7 +41,7 @@ BEGIN {
                 d = 1 + int(rand() * 16)
                 print c " " square(f, r) " " square(f + df[d], r + dr[d])
             } else
-                print c " " arg[1 + int(rand() * 19)] " " arg[1 + int(rand() * 19)]
+                print c " " arg[1 + int(rand() * narg)] " " arg[1 + int(rand() * narg)]
         } else if (c == "fen") {
             # The displayed position, or a new game from text that is mostly no FEN.
             if (rand() < 0.5) { print "fen"; continue }
@@ -60,7 +60,7 @@ BEGIN {
         } else if (c == "castling" || c == "white" || c == "endnew") {
             print c " " int(rand() * 18) - 1
         } else if (c == "ep" || c == "promo") {
-            print c " " arg[1 + int(rand() * 19)]
+            print c " " arg[1 + int(rand() * narg)]
         } else {
             print c
         }

@@ -9,13 +9,15 @@
 
 #include "RatioTestSupport.h"
 #include "chess/GameStart.h"
+#include "resources/AppPictures.h"
+#include "tests/support/ImageDifference.h"
 #include "tests/support/PositionText.h"
 #include "widget/PromotionChooser.h"
 
 namespace {
 
 QImage PieceSet(int ratio) {
-    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    const QString suffix = QString::fromStdString(RatioSuffix(ratio));
     return QImage(
                QStringLiteral(KOLVAR_SOURCE_DIR "/resources/pieces/SETKELDOR40%1.bmp").arg(suffix))
         .convertToFormat(QImage::Format_RGB32);
@@ -30,18 +32,6 @@ QImage WhiteKnight(int ratio) {
         for (int x = 0; x < c; ++x)
             if ((set.pixel(c + x, c + y) & 0xFFFFFF) == 0xFFFFFF) knight.setPixel(x, y, 0);
     return knight;
-}
-
-// Mean difference of all channels, alpha included, over two same-sized pictures.
-double MeanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
-        }
-    return sum / (a.width() * a.height());
 }
 
 QImage Smoothly(const QImage& picture, int size) {

@@ -9,6 +9,7 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/ImageList.h"
 #include "platform/gui/RatioPicture.h"
+#include "resources/AppPictures.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST(RatioPicture, TakesItsOwnMasterElseTheNextLargerElseTheLargest) {
     ASSERT_TRUE(dir.isValid());
     const TColor colours[] = {Red, Blue, Rgb(0, 160, 0)};
     for (int ratio = 1; ratio <= 3; ++ratio) {
-        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        const QString suffix = QString::fromStdString(RatioSuffix(ratio));
         ASSERT_TRUE(Plain(4 * ratio, 2 * ratio, colours[ratio - 1])
                         .save(dir.filePath(QStringLiteral("wood%1.png").arg(suffix))));
     }

@@ -265,8 +265,9 @@ TEST(Promotion, NothingElseMovesWhileTheChooserIsOpen) {
     EXPECT_EQ(newGamePresses, 1);
 }
 
-// The computer's promotion takes PromotionPiece and asks nothing. White's
-// king has no move, so the computer's only move is the pawn's step to A8.
+// The computer promotes to the piece its engine chose, a queen here, and asks
+// nothing. White's king has no move, so the computer's only move is the
+// pawn's step to A8.
 TEST(Promotion, TheComputersPromotionOpensNothing) {
     auto board = ShippedBoard();
     TGameStart start;
@@ -274,12 +275,12 @@ TEST(Promotion, TheComputersPromotionOpensNothing) {
     start.Castling = 0;
     board->SetUpGame(start);
     board->SetComputerPlaysWhite(true);
-    WaitUntil(
+    ASSERT_TRUE(WaitUntil(
         [&] {
             EXPECT_FALSE(board->ChoosingPromotion());
             return !board->WhiteToMove();
         },
-        20000);
+        20000));
     EXPECT_EQ(board->PieceAt(A8), 'Q');
     EXPECT_FALSE(board->ChoosingPromotion());
     EXPECT_TRUE(board->PromotionChooser().isHidden());
@@ -297,8 +298,8 @@ TEST(Promotion, TheChooserShowsTheBoardsPicturesAndHighlightsThePointedPiece) {
         SendMouse(board->PromotionChooser(), QEvent::MouseMove, bishop.x(), bishop.y(), false);
         EXPECT_EQ(board->PromotionChooser().Highlighted(), 2);
         const QImage shot = board->grab().toImage();
-        const int side = (board->SizeOfSquare() - board->PieceSize()) / 2;
-        const QPoint inset(side, side);
+        const int margin = (board->SizeOfSquare() - board->PieceSize()) / 2;
+        const QPoint inset(margin, margin);
         for (int i = 0; i < TPromotionChooser::TileCount; ++i) {
             const QRect tile = board->PromotionChooser().TileRect(i);
             const char piece = board->PromotionChooser().PieceOnTile(i);

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "chess/Letters.h"
+
 namespace {
 
 constexpr char PieceLetters[] = "PNBRQKpnbrqk";
@@ -69,10 +71,6 @@ bool ReadCastling(const std::string& field, CastleSet& castling, std::string& er
 
 }  // namespace
 
-std::string SquareText(int index) {
-    return {char('a' + index % 8), char('8' - index / 8)};
-}
-
 int SquareIndex(const std::string& name) {
     if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8')
         return -1;
@@ -80,9 +78,9 @@ int SquareIndex(const std::string& name) {
 }
 
 std::string MoveText(TMove m) {
-    std::string text = SquareText(m.From) + SquareText(m.To);
-    if ((m.Flags & mfPromotion) && m.Promote >= Knight && m.Promote <= Queen)
-        text += "nbrq"[m.Promote - Knight];
+    std::string text = SquareText(Square(m.From + 1)) + SquareText(Square(m.To + 1));
+    if (m.Flags & mfPromotion)
+        if (const char piece = PromotionLetter(m.Promote)) text += piece;
     return text;
 }
 

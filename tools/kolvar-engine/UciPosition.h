@@ -23,6 +23,5 @@ struct TUciPosition : TSearchPosition {
 
 // "e2e4", with the promotion piece in lower case ("a7a8q").
 std::string MoveText(TMove m);
-std::string SquareText(int index);
 // Square index 0..63 of a name such as "e4", or -1.
 int SquareIndex(const std::string& name);

@@ -44,9 +44,8 @@ bool MadeFolder(const QString& path) {
     return QDir().mkpath(path) || Complain(path);
 }
 
-// "" for 1x, "@2x" and so on beyond, as Qt looks for them.
-QString RatioSuffix(int ratio) {
-    return ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+QString Suffix(int ratio) {
+    return QString::fromStdString(RatioSuffix(ratio));
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ bool WriteGlyphs(const QString& outDir) {
         for (const int ratio : AllPictureRatios) {
             const QImage glyph = draw(ratio);
             const QString stem = folder + '/' + name;
-            const QString suffix = RatioSuffix(ratio);
+            const QString suffix = Suffix(ratio);
             if (!SavePng(glyph, stem + suffix + ".png")) return false;
             if (!SavePng(DisabledVariant(glyph), stem + "-disabled" + suffix + ".png"))
                 return false;
@@ -78,7 +77,7 @@ bool WriteIcons(const QString& outDir) {
     for (const int size : IconSizes) {
         for (const int ratio : AllPictureRatios) {
             const QString path =
-                QStringLiteral("%1/kolvar-%2%3.png").arg(folder).arg(size).arg(RatioSuffix(ratio));
+                QStringLiteral("%1/kolvar-%2%3.png").arg(folder).arg(size).arg(Suffix(ratio));
             if (!SavePng(DrawAppIcon(size, ratio), path)) return false;
         }
     }

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     for (const int ratio : AllPictureRatios) {
-        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        const QString suffix = QString::fromStdString(RatioSuffix(ratio));
         const bool ok =
             Write(MakePieceSetSheet(ratio), 8, dir, "pieces/SETKELDOR40" + suffix + ".bmp") &&
             Write(MakeWoodTexture(DarkWood(), ratio), 4, dir,
